@@ -1,0 +1,31 @@
+// Menus. A program's menu resources are registered at static initialisation by its resource
+// file (the counterpart of a compiled resource script); LoadMenuW builds a menu from one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "window.h"
+
+namespace win32 {
+
+struct MenuItem {
+    std::u16string caption;  // may contain '&' mnemonics
+    UINT id = 0;
+    UINT flags = MF_STRING;  // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED
+    std::vector<MenuItem> items;  // for MF_POPUP
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+};
+
+// Registers a menu resource; returns true so it can initialise a static.
+bool registerMenuResource(int id, std::vector<MenuItem> items);
+HMENU loadMenuResource(int id);
+Menu* findMenu(HMENU menu);
+bool destroyMenu(HMENU menu);
+
+}  // namespace win32

@@ -1,0 +1,259 @@
+// Graphics objects: where they draw (a device context or a window), their state, and the drawing
+// calls, which build a path and hand it with a pen or brush to the engine.
+#include <cmath>
+
+#include "api/objects.h"
+#include "api/target.h"
+#include "core/gdi.h"
+#include "core/window.h"
+#include "raster/render.h"
+
+using namespace Gdiplus;
+using gdip::lookup;
+
+namespace gdip {
+
+namespace {
+
+// Device units (pixels at 96 DPI) per page unit.
+float unitScale(Unit unit) {
+    switch (unit) {
+        case UnitPoint: return 96.0f / 72.0f;
+        case UnitInch: return 96.0f;
+        case UnitDocument: return 96.0f / 300.0f;
+        case UnitMillimeter: return 96.0f / 25.4f;
+        default: return 1.0f;  // UnitDisplay and UnitPixel on a screen
+    }
+}
+
+}  // namespace
+
+gfx::Matrix deviceMatrix(const GpGraphics& g) {
+    gfx::Matrix m = g.world;
+    float s = unitScale(g.pageUnit) * g.pageScale;
+    m.scale(s, s, gfx::MatrixOrder::Append);
+    // Under the half-pixel offset modes a pixel's centre is at (i + 0.5, j + 0.5).
+    if (g.pixelOffset == PixelOffsetModeHalf || g.pixelOffset == PixelOffsetModeHighQuality)
+        m.translate(-0.5f, -0.5f, gfx::MatrixOrder::Append);
+    return m;
+}
+
+bool Target::resolve(const GpGraphics& g) {
+    RECT clipRect;
+    win32::Window* w = nullptr;
+    if (g.hdc) {
+        w = win32::dcWindow(g.hdc, &clipRect);
+    } else if (g.hwnd) {
+        w = win32::findWindow(g.hwnd);
+        if (w) clipRect = RECT{0, 0, w->surface.width, w->surface.height};
+    }
+    if (!w || w->surface.pixels.empty()) return false;
+    window = w;
+    surface = gfx::Surface{w->surface.pixels.data(), w->surface.width, w->surface.height, w->surface.width};
+    state.world = deviceMatrix(g);
+    state.antialias = g.smoothing == SmoothingModeAntiAlias || g.smoothing == SmoothingModeAntiAlias8x8 ||
+                      g.smoothing == SmoothingModeHighQuality;
+    state.clip = gfx::IntRect{clipRect.left, clipRect.top, clipRect.right, clipRect.bottom}.intersect(surface.bounds());
+    return !state.clip.empty();
+}
+
+void Target::done(const GpGraphics& g) {
+    // Drawing on a window outside a paint shows at once, as it does on the platform.
+    if (g.hwnd && window) win32::surfaceChanged(*window);
+}
+
+Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
+    if (!started()) return GdiplusNotInitialized;
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    GpPen* p = lookup<GpPen>(pen);
+    if (!g || !p || !p->brush) return InvalidParameter;
+    Target t;
+    if (!t.resolve(*g)) return Ok;
+    gfx::StrokeStyle style = p->style;
+    style.width = p->width;
+    if (p->unit != UnitWorld) {
+        // A width in a fixed unit does not follow the world transform: stroke in device space.
+        gfx::Matrix world = t.state.world;
+        style.width = p->width * unitScale(p->unit == UnitPixel ? UnitDisplay : p->unit);
+        gfx::Path devicePath = path;
+        devicePath.transform(world);
+        t.state.world = gfx::Matrix();
+        auto paint = p->brush->makePaint(world);
+        gfx::strokePath(t.surface, devicePath, style, t.state, *paint);
+    } else {
+        auto paint = p->brush->makePaint(t.state.world);
+        gfx::strokePath(t.surface, path, style, t.state, *paint);
+    }
+    t.done(*g);
+    return Ok;
+}
+
+Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx::FillMode mode) {
+    if (!started()) return GdiplusNotInitialized;
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    GpBrush* b = lookup<GpBrush>(brush);
+    if (!g || !b) return InvalidParameter;
+    Target t;
+    if (!t.resolve(*g)) return Ok;
+    auto paint = b->makePaint(t.state.world);
+    gfx::fillPath(t.surface, path, mode, t.state, *paint);
+    t.done(*g);
+    return Ok;
+}
+
+bool finite(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace gdip
+
+namespace {
+
+Status createGraphics(HDC hdc, HWND hwnd, GpGraphics** graphics) {
+    if (!graphics) return InvalidParameter;
+    *graphics = nullptr;
+    if (!gdip::started()) return GdiplusNotInitialized;
+    if (hdc && !win32::findDC(hdc)) return OutOfMemory;  // what the platform answers for a bad DC
+    if (hwnd && !win32::findWindow(hwnd)) return OutOfMemory;
+    if (!hdc && !hwnd) return OutOfMemory;
+    auto* g = new GpGraphics();
+    g->hdc = hdc;
+    g->hwnd = hwnd;
+    *graphics = g;
+    return Ok;
+}
+
+gfx::RectF rectOf(REAL x, REAL y, REAL w, REAL h) { return gfx::RectF{x, y, w, h}; }
+
+}  // namespace
+
+extern "C" {
+
+GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) { return createGraphics(hdc, nullptr, graphics); }
+
+GpStatus WINGDIPAPI GdipCreateFromHWND(HWND hwnd, GpGraphics** graphics) { return createGraphics(nullptr, hwnd, graphics); }
+
+GpStatus WINGDIPAPI GdipDeleteGraphics(GpGraphics* graphics) {
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g) return InvalidParameter;
+    delete g;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
+    if (!gdip::started()) return GdiplusNotInitialized;
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g) return InvalidParameter;
+    gdip::Target t;
+    if (!t.resolve(*g)) return Ok;
+    // Clear replaces the pixels (no blending) inside the clip.
+    uint32_t a = color >> 24;
+    auto mul = [a](uint32_t c) { uint32_t v = c * a + 128; return (v + (v >> 8)) >> 8; };
+    uint32_t pixel = (a << 24) | (mul((color >> 16) & 0xFF) << 16) | (mul((color >> 8) & 0xFF) << 8) | mul(color & 0xFF);
+    for (int y = t.state.clip.top; y < t.state.clip.bottom; ++y) {
+        uint32_t* row = t.surface.row(y);
+        std::fill(row + t.state.clip.left, row + t.state.clip.right, pixel);
+    }
+    t.done(*g);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode mode) {
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g || mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8) return InvalidParameter;
+    g->smoothing = mode;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetSmoothingMode(GpGraphics* graphics, SmoothingMode* mode) {
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g || !mode) return InvalidParameter;
+    // The platform reports the default mode as the mode it stands for.
+    *mode = g->smoothing == SmoothingModeDefault ? SmoothingModeNone : g->smoothing;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetPixelOffsetMode(GpGraphics* graphics, PixelOffsetMode mode) {
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g || mode < PixelOffsetModeDefault || mode > PixelOffsetModeHalf) return InvalidParameter;
+    g->pixelOffset = mode;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetPixelOffsetMode(GpGraphics* graphics, PixelOffsetMode* mode) {
+    GpGraphics* g = lookup<GpGraphics>(graphics);
+    if (!g || !mode) return InvalidParameter;
+    *mode = g->pixelOffset;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+    if (!gdip::finite({x1, y1, x2, y2})) return InvalidParameter;
+    gfx::Path path;
+    path.addLine({x1, y1}, {x2, y2});
+    return gdip::strokePath(graphics, pen, path);
+}
+
+GpStatus WINGDIPAPI GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2) {
+    return GdipDrawLine(graphics, pen, REAL(x1), REAL(y1), REAL(x2), REAL(y2));
+}
+
+GpStatus WINGDIPAPI GdipDrawRectangle(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height) {
+    if (!gdip::finite({x, y, width, height})) return InvalidParameter;
+    gfx::Path path;
+    path.addRectangle(rectOf(x, y, width, height));
+    return gdip::strokePath(graphics, pen, path);
+}
+
+GpStatus WINGDIPAPI GdipDrawRectangleI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height) {
+    return GdipDrawRectangle(graphics, pen, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus WINGDIPAPI GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height) {
+    if (!gdip::finite({x, y, width, height})) return InvalidParameter;
+    gfx::Path path;
+    path.addEllipse(rectOf(x, y, width, height));
+    return gdip::strokePath(graphics, pen, path);
+}
+
+GpStatus WINGDIPAPI GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height) {
+    return GdipDrawEllipse(graphics, pen, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus WINGDIPAPI GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
+    GpPath* p = lookup<GpPath>(path);
+    if (!p) return InvalidParameter;
+    return gdip::strokePath(graphics, pen, p->path);
+}
+
+GpStatus WINGDIPAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
+    if (!gdip::finite({x, y, width, height})) return InvalidParameter;
+    gfx::Path path;
+    path.addRectangle(rectOf(x, y, width, height));
+    return gdip::fillPath(graphics, brush, path, gfx::FillMode::Winding);
+}
+
+GpStatus WINGDIPAPI GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
+    return GdipFillRectangle(graphics, brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus WINGDIPAPI GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
+    if (!gdip::finite({x, y, width, height})) return InvalidParameter;
+    gfx::Path path;
+    path.addEllipse(rectOf(x, y, width, height));
+    return gdip::fillPath(graphics, brush, path, gfx::FillMode::Winding);
+}
+
+GpStatus WINGDIPAPI GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
+    return GdipFillEllipse(graphics, brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus WINGDIPAPI GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
+    GpPath* p = lookup<GpPath>(path);
+    if (!p) return InvalidParameter;
+    return gdip::fillPath(graphics, brush, p->path, p->path.fillMode);
+}
+
+}  // extern "C"

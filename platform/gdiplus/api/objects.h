@@ -1,0 +1,79 @@
+// The objects behind the flat interface's opaque pointers. Every live object is registered, so a
+// null, deleted or foreign pointer is refused with InvalidParameter instead of being used.
+#pragma once
+
+#include <gdiplus.h>
+
+#include <memory>
+
+#include "geometry/matrix.h"
+#include "geometry/path.h"
+#include "geometry/stroker.h"
+#include "paint/paint.h"
+#include "raster/surface.h"
+
+namespace gdip {
+
+using namespace Gdiplus;
+
+struct Object {
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+};
+
+bool isLive(const void* object);
+
+// The object behind an opaque pointer if it is live and of type T, else null.
+template <typename T, typename P>
+T* lookup(P* pointer) {
+    if (!pointer || !isLive(pointer)) return nullptr;
+    return dynamic_cast<T*>(static_cast<Object*>(static_cast<void*>(pointer)));
+}
+
+// True between a successful GdiplusStartup and GdiplusShutdown.
+bool started();
+
+}  // namespace gdip
+
+struct GpBrush : gdip::Object {
+    virtual Gdiplus::BrushType type() const = 0;
+    virtual std::unique_ptr<GpBrush> clone() const = 0;
+    // The paint that fills with this brush on a surface whose device transform is `world`.
+    virtual std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const = 0;
+};
+
+namespace gdip {
+
+struct SolidFill final : GpBrush {
+    explicit SolidFill(ARGB c) : color(c) {}
+    BrushType type() const override { return BrushTypeSolidColor; }
+    std::unique_ptr<GpBrush> clone() const override { return std::make_unique<SolidFill>(color); }
+    std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    ARGB color;
+};
+
+}  // namespace gdip
+
+struct GpPen : gdip::Object {
+    float width = 1;
+    Gdiplus::Unit unit = Gdiplus::UnitWorld;
+    std::unique_ptr<GpBrush> brush;  // what the stroke is filled with
+    gfx::StrokeStyle style;
+    Gdiplus::DashStyle dashStyle = Gdiplus::DashStyleSolid;
+};
+
+struct GpPath : gdip::Object {
+    gfx::Path path;
+};
+
+struct GpGraphics : gdip::Object {
+    HDC hdc = nullptr;    // a graphics made on a device context
+    HWND hwnd = nullptr;  // or on a window
+    gfx::Matrix world;
+    Gdiplus::Unit pageUnit = Gdiplus::UnitDisplay;
+    float pageScale = 1;
+    Gdiplus::SmoothingMode smoothing = Gdiplus::SmoothingModeDefault;
+    Gdiplus::PixelOffsetMode pixelOffset = Gdiplus::PixelOffsetModeDefault;
+};

@@ -1,0 +1,31 @@
+// Where a graphics object draws right now: its window surface, clip and device transform,
+// resolved at every call, so a window resized or destroyed since is never drawn into stale.
+#pragma once
+
+#include "api/objects.h"
+#include "raster/render.h"
+
+namespace win32 {
+struct Window;
+}
+
+namespace gdip {
+
+struct Target {
+    win32::Window* window = nullptr;
+    gfx::Surface surface;
+    gfx::RenderState state;
+
+    // False when there is nothing to draw on (the window is gone, or the clip is empty).
+    bool resolve(const GpGraphics& g);
+    void done(const GpGraphics& g);
+};
+
+// World to device: the world transform, then the page unit and scale, then the pixel offset.
+gfx::Matrix deviceMatrix(const GpGraphics& g);
+
+Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path);
+Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx::FillMode mode);
+bool finite(std::initializer_list<float> values);
+
+}  // namespace gdip

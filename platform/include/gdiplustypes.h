@@ -1,0 +1,176 @@
+// GDI+ value types and enumerations, with the library's names and values.
+#pragma once
+
+#include "windef.h"
+
+namespace Gdiplus {
+
+typedef float REAL;
+typedef DWORD ARGB;
+typedef uint32_t UINT32;
+typedef int32_t INT32;
+typedef uint16_t UINT16;
+typedef int16_t INT16;
+typedef unsigned long long UINT64;
+
+enum Status {
+    Ok = 0,
+    GenericError = 1,
+    InvalidParameter = 2,
+    OutOfMemory = 3,
+    ObjectBusy = 4,
+    InsufficientBuffer = 5,
+    NotImplemented = 6,
+    Win32Error = 7,
+    WrongState = 8,
+    Aborted = 9,
+    FileNotFound = 10,
+    ValueOverflow = 11,
+    AccessDenied = 12,
+    UnknownImageFormat = 13,
+    FontFamilyNotFound = 14,
+    FontStyleNotFound = 15,
+    NotTrueTypeFont = 16,
+    UnsupportedGdiplusVersion = 17,
+    GdiplusNotInitialized = 18,
+    PropertyNotFound = 19,
+    PropertyNotSupported = 20,
+};
+
+enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2, UnitPoint = 3, UnitInch = 4, UnitDocument = 5, UnitMillimeter = 6 };
+
+enum QualityMode { QualityModeInvalid = -1, QualityModeDefault = 0, QualityModeLow = 1, QualityModeHigh = 2 };
+
+enum SmoothingMode {
+    SmoothingModeInvalid = QualityModeInvalid,
+    SmoothingModeDefault = QualityModeDefault,
+    SmoothingModeHighSpeed = QualityModeLow,
+    SmoothingModeHighQuality = QualityModeHigh,
+    SmoothingModeNone = 3,
+    SmoothingModeAntiAlias = 4,
+    SmoothingModeAntiAlias8x4 = SmoothingModeAntiAlias,
+    SmoothingModeAntiAlias8x8 = 5,
+};
+
+enum PixelOffsetMode {
+    PixelOffsetModeInvalid = QualityModeInvalid,
+    PixelOffsetModeDefault = QualityModeDefault,
+    PixelOffsetModeHighSpeed = QualityModeLow,
+    PixelOffsetModeHighQuality = QualityModeHigh,
+    PixelOffsetModeNone = 3,
+    PixelOffsetModeHalf = 4,
+};
+
+enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
+
+enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+
+enum MatrixOrder { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
+
+enum DashStyle { DashStyleSolid = 0, DashStyleDash = 1, DashStyleDot = 2, DashStyleDashDot = 3, DashStyleDashDotDot = 4, DashStyleCustom = 5 };
+
+enum DashCap { DashCapFlat = 0, DashCapRound = 2, DashCapTriangle = 3 };
+
+enum LineCap {
+    LineCapFlat = 0,
+    LineCapSquare = 1,
+    LineCapRound = 2,
+    LineCapTriangle = 3,
+    LineCapNoAnchor = 0x10,
+    LineCapSquareAnchor = 0x11,
+    LineCapRoundAnchor = 0x12,
+    LineCapDiamondAnchor = 0x13,
+    LineCapArrowAnchor = 0x14,
+    LineCapCustom = 0xff,
+    LineCapAnchorMask = 0xf0,
+};
+
+enum LineJoin { LineJoinMiter = 0, LineJoinBevel = 1, LineJoinRound = 2, LineJoinMiterClipped = 3 };
+
+enum PenAlignment { PenAlignmentCenter = 0, PenAlignmentInset = 1 };
+
+enum PenType { PenTypeSolidColor = 0, PenTypeHatchFill = 1, PenTypeTextureFill = 2, PenTypePathGradient = 3, PenTypeLinearGradient = 4, PenTypeUnknown = -1 };
+
+enum BrushType { BrushTypeSolidColor = 0, BrushTypeHatchFill = 1, BrushTypeTextureFill = 2, BrushTypePathGradient = 3, BrushTypeLinearGradient = 4 };
+
+enum WrapMode { WrapModeTile = 0, WrapModeTileFlipX = 1, WrapModeTileFlipY = 2, WrapModeTileFlipXY = 3, WrapModeClamp = 4 };
+
+enum DebugEventLevel { DebugEventLevelFatal, DebugEventLevelWarning };
+typedef void(WINAPI* DebugEventProc)(DebugEventLevel level, CHAR* message);
+
+class Point {
+public:
+    Point() : X(0), Y(0) {}
+    Point(INT x, INT y) : X(x), Y(y) {}
+    INT X, Y;
+};
+
+class PointF {
+public:
+    PointF() : X(0), Y(0) {}
+    PointF(REAL x, REAL y) : X(x), Y(y) {}
+    REAL X, Y;
+};
+
+class Size {
+public:
+    Size() : Width(0), Height(0) {}
+    Size(INT w, INT h) : Width(w), Height(h) {}
+    INT Width, Height;
+};
+
+class SizeF {
+public:
+    SizeF() : Width(0), Height(0) {}
+    SizeF(REAL w, REAL h) : Width(w), Height(h) {}
+    REAL Width, Height;
+};
+
+class Rect {
+public:
+    Rect() : X(0), Y(0), Width(0), Height(0) {}
+    Rect(INT x, INT y, INT w, INT h) : X(x), Y(y), Width(w), Height(h) {}
+    INT GetLeft() const { return X; }
+    INT GetTop() const { return Y; }
+    INT GetRight() const { return X + Width; }
+    INT GetBottom() const { return Y + Height; }
+    INT X, Y, Width, Height;
+};
+
+class RectF {
+public:
+    RectF() : X(0), Y(0), Width(0), Height(0) {}
+    RectF(REAL x, REAL y, REAL w, REAL h) : X(x), Y(y), Width(w), Height(h) {}
+    REAL GetLeft() const { return X; }
+    REAL GetTop() const { return Y; }
+    REAL GetRight() const { return X + Width; }
+    REAL GetBottom() const { return Y + Height; }
+    REAL X, Y, Width, Height;
+};
+
+class Color {
+public:
+    enum : ARGB {
+        AlphaShift = 24, RedShift = 16, GreenShift = 8, BlueShift = 0,
+        Black = 0xFF000000, White = 0xFFFFFFFF, Red = 0xFFFF0000, Green = 0xFF008000, Lime = 0xFF00FF00,
+        Blue = 0xFF0000FF, Yellow = 0xFFFFFF00, Gray = 0xFF808080, LightGray = 0xFFD3D3D3, Transparent = 0x00FFFFFF,
+    };
+    Color() : Argb(Black) {}
+    Color(BYTE r, BYTE g, BYTE b) : Argb(MakeARGB(255, r, g, b)) {}
+    Color(BYTE a, BYTE r, BYTE g, BYTE b) : Argb(MakeARGB(a, r, g, b)) {}
+    Color(ARGB argb) : Argb(argb) {}
+    BYTE GetA() const { return BYTE(Argb >> AlphaShift); }
+    BYTE GetR() const { return BYTE(Argb >> RedShift); }
+    BYTE GetG() const { return BYTE(Argb >> GreenShift); }
+    BYTE GetB() const { return BYTE(Argb >> BlueShift); }
+    ARGB GetValue() const { return Argb; }
+    void SetValue(ARGB argb) { Argb = argb; }
+    static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b) {
+        return (ARGB(a) << AlphaShift) | (ARGB(r) << RedShift) | (ARGB(g) << GreenShift) | (ARGB(b) << BlueShift);
+    }
+
+protected:
+    ARGB Argb;
+};
+
+}  // namespace Gdiplus

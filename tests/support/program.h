@@ -1,0 +1,44 @@
+// Runs a program of the suite headless with a script, and reads back what it left: the exit
+// code, the trace lines and the snapshots.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace suite {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // straight 0xAARRGGBB
+
+    bool valid() const { return width > 0 && height > 0; }
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    // The pixel with the alpha byte dropped, as 0xRRGGBB.
+    uint32_t rgb(int x, int y) const { return at(x, y) & 0xFFFFFF; }
+};
+
+Image readPng(const std::string& path);
+
+struct Run {
+    int exitCode = -1;
+    std::vector<std::string> trace;
+    std::string stderrText;
+    std::map<std::string, Image> snapshots;  // by the name used in the script
+
+    bool traced(const std::string& line) const;
+    // Index of the first trace line equal to `line`, or -1.
+    int traceIndex(const std::string& line) const;
+};
+
+struct RunOptions {
+    std::map<std::string, std::string> env;
+    int timeoutSeconds = 120;
+};
+
+// Runs the named program (its binary name, e.g. "firstoval") with the script text. Snapshot
+// steps name files relative to a fresh temporary folder; they are read back into the result.
+Run runProgram(const std::string& program, const std::string& script, const RunOptions& options = {});
+
+}  // namespace suite
