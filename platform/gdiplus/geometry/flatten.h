@@ -1,0 +1,39 @@
+// Paths to polylines.
+#pragma once
+
+#include <vector>
+
+#include "geometry/matrix.h"
+#include "geometry/path.h"
+
+namespace gfx {
+
+// One figure of a path as a polyline. A closed contour's last point connects
+// back to its first (the first point is not repeated).
+struct Contour {
+    std::vector<PointF> pts;
+    bool closed = false;
+};
+
+// Default flattening tolerance for filling, in device pixels.
+constexpr float kFillTolerance = 0.25f;
+
+// Transforms the path by `m`, then replaces every Bezier by a polyline that
+// stays within `tolerance` of the curve (in the transformed space).
+//
+// Guarantees: figures with a non-finite point are skipped; consecutive equal
+// points are merged; an empty path gives no contours. A figure of a single
+// point gives a contour of one point. The number of pieces per Bezier is
+// bounded (see kMaxBezierPieces) so that huge coordinates cannot run away.
+std::vector<Contour> flatten(const Path& path, const Matrix& m, float tolerance = kFillTolerance);
+
+// Same, appending to `out` (whose existing contours are kept), so that callers
+// that draw many paths can reuse the buffers.
+void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, float tolerance);
+
+// Number of line pieces needed for the cubic p0..p3 to stay within
+// `tolerance`; at least 1, at most kMaxBezierPieces.
+int bezierPieces(PointF p0, PointF p1, PointF p2, PointF p3, float tolerance);
+constexpr int kMaxBezierPieces = 1000;
+
+}  // namespace gfx

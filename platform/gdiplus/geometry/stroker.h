@@ -1,0 +1,59 @@
+// Pen outlines: polylines in, closed polygons out.
+//
+// The stroker works in world space (pen units). The polygons it returns are
+// meant to be filled with the nonzero rule; they may overlap themselves where
+// the pen folds back (inner joins), which the nonzero rule absorbs. Geometry
+// only: nothing here knows about pixels.
+#pragma once
+
+#include <vector>
+
+#include "geometry/flatten.h"
+#include "geometry/matrix.h"
+#include "geometry/path.h"
+
+namespace gfx {
+
+// Values as in GDI+.
+enum class LineCap {
+    Flat = 0, Square = 1, Round = 2, Triangle = 3,
+    NoAnchor = 0x10, SquareAnchor = 0x11, RoundAnchor = 0x12, DiamondAnchor = 0x13, ArrowAnchor = 0x14,
+};
+enum class DashCap { Flat = 0, Round = 2, Triangle = 3 };
+enum class LineJoin { Miter = 0, Bevel = 1, Round = 2, MiterClipped = 3 };
+enum class PenAlignment { Center = 0, Inset = 1 };
+
+struct StrokeStyle {
+    float width = 1;
+    LineCap startCap = LineCap::Flat;
+    LineCap endCap = LineCap::Flat;
+    DashCap dashCap = DashCap::Flat;
+    LineJoin join = LineJoin::Miter;
+    // Largest allowed ratio of miter length (inner corner to outer tip) to pen
+    // width. Past it, Miter cuts the tip off at that distance and
+    // MiterClipped falls back to a bevel.
+    float miterLimit = 10;
+    PenAlignment alignment = PenAlignment::Center;
+    std::vector<float> dashPattern;  // dash, gap, dash, ... in pen widths; empty = solid
+    float dashOffset = 0;            // in pen widths
+};
+
+// Outlines of the stroked contours, in the same space as the input.
+// `tolerance` bounds the error of round joins and caps (same units).
+// Contours of fewer than two distinct points draw nothing. Zero-length
+// segments are skipped, so no direction is ever computed from them.
+std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style,
+                                    float tolerance = kFillTolerance);
+
+// Strokes `path` drawn under `world`: flattens in world space with the device
+// tolerance divided by the matrix's largest scale, strokes there, then maps
+// the outline to device space (so a non-uniform matrix gives an elliptical
+// pen, as in GDI+).
+//
+// A pen that would be narrower than one device pixel in every direction is
+// drawn as a one-pixel-wide line in device space instead: GDI+ never lets a
+// pen vanish, and a fixed 1-px line keeps aliased output free of gaps.
+std::vector<Contour> strokePathToDevice(const Path& path, const StrokeStyle& style, const Matrix& world,
+                                        float deviceTolerance = kFillTolerance);
+
+}  // namespace gfx
