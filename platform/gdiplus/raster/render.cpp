@@ -1,0 +1,48 @@
+#include "raster/render.h"
+
+#include "geometry/flatten.h"
+#include "raster/blit.h"
+#include "raster/rasterizer.h"
+
+namespace gfx {
+
+namespace {
+
+// One rasterizer and one contour list per thread, so that repeated draws
+// reuse their buffers.
+Rasterizer& sharedRasterizer() {
+    thread_local Rasterizer rasterizer;
+    return rasterizer;
+}
+
+std::vector<Contour>& sharedContours() {
+    thread_local std::vector<Contour> contours;
+    return contours;
+}
+
+}  // namespace
+
+void fillContours(Surface& surface, const std::vector<Contour>& contours, FillMode mode, const RenderState& state,
+                  Paint& paint) {
+    const IntRect clip = state.clip.intersect(surface.bounds());
+    if (clip.empty() || !surface.pixels) return;
+    Rasterizer& r = sharedRasterizer();
+    r.reset(clip, state.antialias);
+    r.addContours(contours);
+    Blitter blitter(surface, paint);
+    r.render(mode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd, blitter);
+}
+
+void fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint) {
+    std::vector<Contour>& contours = sharedContours();
+    contours.clear();
+    flattenInto(contours, path, state.world, kFillTolerance);
+    fillContours(surface, contours, mode, state, paint);
+}
+
+void strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,
+                Paint& paint) {
+    fillContours(surface, strokePathToDevice(path, style, state.world), FillMode::Winding, state, paint);
+}
+
+}  // namespace gfx

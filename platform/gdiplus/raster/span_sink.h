@@ -1,0 +1,20 @@
+// The one interface between the rasterizer and whatever consumes coverage.
+#pragma once
+
+#include <cstdint>
+
+namespace gfx {
+
+// Receives coverage row by row, left to right within a row, rows top to
+// bottom. Coverage 255 is full. The rasterizer never reports a zero span.
+struct SpanSink {
+    // Pixels x .. x+len-1 of row y all have coverage `coverage`.
+    virtual void span(int y, int x, int len, uint8_t coverage) = 0;
+    // Pixels x .. x+len-1 of row y have coverage[0 .. len-1].
+    virtual void mask(int y, int x, int len, const uint8_t* coverage) = 0;
+
+protected:
+    ~SpanSink() = default;
+};
+
+}  // namespace gfx
