@@ -19,7 +19,6 @@ typedef GpBrush GpRadiashade;
 extern "C" {
 
 using Gdiplus::ARGB;
-using Gdiplus::INT;
 using Gdiplus::REAL;
 using Gdiplus::Status;
 typedef Status GpStatus;
