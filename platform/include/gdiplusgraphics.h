@@ -1,0 +1,85 @@
+// The Graphics object: drawing state and every drawing call.
+#pragma once
+
+#include "gdiplusbrush.h"
+#include "gdipluspen.h"
+
+namespace Gdiplus {
+
+class Graphics : public GdiplusBase {
+public:
+    Graphics(HDC hdc) { lastResult = GdipCreateFromHDC(hdc, &nativeGraphics); }
+    Graphics(HWND hwnd, BOOL /*icm*/ = FALSE) { lastResult = GdipCreateFromHWND(hwnd, &nativeGraphics); }
+    static Graphics* FromHDC(HDC hdc) { return new Graphics(hdc); }
+    static Graphics* FromHWND(HWND hwnd, BOOL icm = FALSE) { return new Graphics(hwnd, icm); }
+    ~Graphics() { GdipDeleteGraphics(nativeGraphics); }
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    Status GetLastStatus() const {
+        Status s = lastResult;
+        lastResult = Ok;
+        return s;
+    }
+
+    Status Clear(const Color& color) { return SetStatus(GdipGraphicsClear(nativeGraphics, color.GetValue())); }
+    Status SetSmoothingMode(SmoothingMode mode) { return SetStatus(GdipSetSmoothingMode(nativeGraphics, mode)); }
+    SmoothingMode GetSmoothingMode() const {
+        SmoothingMode mode = SmoothingModeInvalid;
+        SetStatus(GdipGetSmoothingMode(nativeGraphics, &mode));
+        return mode;
+    }
+    Status SetPixelOffsetMode(PixelOffsetMode mode) { return SetStatus(GdipSetPixelOffsetMode(nativeGraphics, mode)); }
+
+    Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
+        return SetStatus(GdipDrawLineI(nativeGraphics, NativePen(pen), x1, y1, x2, y2));
+    }
+    Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+        return SetStatus(GdipDrawLine(nativeGraphics, NativePen(pen), x1, y1, x2, y2));
+    }
+    Status DrawLine(const Pen* pen, const Point& a, const Point& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+    Status DrawLine(const Pen* pen, const PointF& a, const PointF& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+    Status DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height) {
+        return SetStatus(GdipDrawRectangleI(nativeGraphics, NativePen(pen), x, y, width, height));
+    }
+    Status DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
+        return SetStatus(GdipDrawRectangle(nativeGraphics, NativePen(pen), x, y, width, height));
+    }
+    Status DrawRectangle(const Pen* pen, const Rect& r) { return DrawRectangle(pen, r.X, r.Y, r.Width, r.Height); }
+    Status DrawRectangle(const Pen* pen, const RectF& r) { return DrawRectangle(pen, r.X, r.Y, r.Width, r.Height); }
+    Status DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height) {
+        return SetStatus(GdipDrawEllipseI(nativeGraphics, NativePen(pen), x, y, width, height));
+    }
+    Status DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
+        return SetStatus(GdipDrawEllipse(nativeGraphics, NativePen(pen), x, y, width, height));
+    }
+    Status DrawEllipse(const Pen* pen, const Rect& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
+    Status DrawEllipse(const Pen* pen, const RectF& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
+
+    Status FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height) {
+        return SetStatus(GdipFillRectangleI(nativeGraphics, NativeBrush(brush), x, y, width, height));
+    }
+    Status FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+        return SetStatus(GdipFillRectangle(nativeGraphics, NativeBrush(brush), x, y, width, height));
+    }
+    Status FillRectangle(const Brush* brush, const Rect& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
+    Status FillRectangle(const Brush* brush, const RectF& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
+    Status FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height) {
+        return SetStatus(GdipFillEllipseI(nativeGraphics, NativeBrush(brush), x, y, width, height));
+    }
+    Status FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+        return SetStatus(GdipFillEllipse(nativeGraphics, NativeBrush(brush), x, y, width, height));
+    }
+    Status FillEllipse(const Brush* brush, const Rect& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+    Status FillEllipse(const Brush* brush, const RectF& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+
+protected:
+    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
+    static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
+    static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }
+
+    GpGraphics* nativeGraphics = nullptr;
+    mutable Status lastResult = Ok;
+};
+
+}  // namespace Gdiplus
