@@ -32,11 +32,11 @@ void expectEllipse(const suite::Image& img) {
 }  // namespace
 
 TEST(Firstoval, PaintsTheBlueEllipseOutline) {
-    auto run = runProgram("firstoval", "size 640 480\nsnapshot a.png\n");
+    auto run = suite::runScenes("firstoval");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto& img = run.snapshots["a.png"];
-    ASSERT_EQ(img.width, 640);
-    ASSERT_EQ(img.height, 480);
+    const auto& img = run.snapshots["ellipse.png"];
+    ASSERT_EQ(img.width, 480);
+    ASSERT_EQ(img.height, 280);
     expectEllipse(img);
     // The window class and the title are both the program's name.
     EXPECT_TRUE(run.traced("window Firstoval"));

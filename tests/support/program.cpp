@@ -98,4 +98,42 @@ Run runProgram(const std::string& program, const std::string& script, const RunO
     return run;
 }
 
+SceneFile loadScenes(const std::string& program) {
+    SceneFile file;
+    std::istringstream in(readFile(fs::path(SUITE_SOURCE_DIR) / "tests" / "scenes" / (program + ".scenes")));
+    std::string header, body;
+    auto trim = [](std::string s) {
+        size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+        return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+    };
+    auto finishScene = [&] {
+        if (!file.scenes.empty()) body += "snapshot " + file.scenes.back().id + ".png\n";
+    };
+    for (std::string line; std::getline(in, line);) {
+        std::string code = trim(line.substr(0, line.find('#')));
+        if (code.empty()) continue;
+        if (code.rfind("scene ", 0) == 0) {
+            finishScene();
+            std::string rest = code.substr(6);
+            size_t bar1 = rest.find('|'), bar2 = bar1 == std::string::npos ? bar1 : rest.find('|', bar1 + 1);
+            Scene scene;
+            scene.id = trim(rest.substr(0, bar1));
+            if (bar1 != std::string::npos) scene.how = trim(rest.substr(bar1 + 1, bar2 == std::string::npos ? bar2 : bar2 - bar1 - 1));
+            if (bar2 != std::string::npos) scene.what = trim(rest.substr(bar2 + 1));
+            file.scenes.push_back(scene);
+        } else if (file.scenes.empty()) {
+            header += code + "\n";
+        } else {
+            body += code + "\n";
+        }
+    }
+    finishScene();
+    file.script = header + body;
+    return file;
+}
+
+Run runScenes(const std::string& program, const RunOptions& options) {
+    return runProgram(program, loadScenes(program).script, options);
+}
+
 }  // namespace suite

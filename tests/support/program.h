@@ -41,4 +41,22 @@ struct RunOptions {
 // steps name files relative to a fresh temporary folder; they are read back into the result.
 Run runProgram(const std::string& program, const std::string& script, const RunOptions& options = {});
 
+// A program's scenes, as tests/scenes/PROGRAM.scenes lists them: the same steps drive its tests
+// and the gallery.
+struct Scene {
+    std::string id;    // the snapshot is ID.png
+    std::string how;   // the keys or commands that lead there
+    std::string what;  // one line on what it shows
+};
+
+struct SceneFile {
+    std::vector<Scene> scenes;
+    std::string script;  // the whole run: header, then each scene's steps and its snapshot
+};
+
+// Reads tests/scenes/PROGRAM.scenes; an unreadable or malformed file gives no scenes.
+SceneFile loadScenes(const std::string& program);
+// Plays every scene of the program in one run; the snapshots are keyed "ID.png".
+Run runScenes(const std::string& program, const RunOptions& options = {});
+
 }  // namespace suite
