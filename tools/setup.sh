@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build, tests, benchmarks
-  cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev clang libclang-rt-dev
+  cmake ninja-build g++ pkg-config python3 libgtest-dev libbenchmark-dev clang libclang-rt-dev
   # desktop backend
   qt6-base-dev
   # system sounds
@@ -15,7 +15,7 @@ packages=(
   # image codecs
   libjpeg62-turbo-dev libpng-dev libgif-dev zlib1g-dev
   # desktop tests and the gallery check
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils chromium
   # comparison benchmark only
   libcairo2-dev
 )

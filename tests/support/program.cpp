@@ -119,7 +119,11 @@ SceneFile loadScenes(const std::string& program) {
             Scene scene;
             scene.id = trim(rest.substr(0, bar1));
             if (bar1 != std::string::npos) scene.how = trim(rest.substr(bar1 + 1, bar2 == std::string::npos ? bar2 : bar2 - bar1 - 1));
-            if (bar2 != std::string::npos) scene.what = trim(rest.substr(bar2 + 1));
+            if (bar2 != std::string::npos) {
+                size_t bar3 = rest.find('|', bar2 + 1);
+                scene.what = trim(rest.substr(bar2 + 1, bar3 == std::string::npos ? bar3 : bar3 - bar2 - 1));
+                scene.blank = bar3 != std::string::npos && trim(rest.substr(bar3 + 1)) == "blank";
+            }
             file.scenes.push_back(scene);
         } else if (file.scenes.empty()) {
             header += code + "\n";

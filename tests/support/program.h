@@ -47,6 +47,7 @@ struct Scene {
     std::string id;    // the snapshot is ID.png
     std::string how;   // the keys or commands that lead there
     std::string what;  // one line on what it shows
+    bool blank = false;  // "| blank" after the text: the scene shows only the background
 };
 
 struct SceneFile {

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Makes the gallery: every scene of every built program as a picture, in one static HTML page.
+
+Each program's scenes come from tests/scenes/PROGRAM.scenes, the same steps its tests play. The
+program runs headless with those steps and a snapshot at the end of each scene; the page shows the
+snapshots grouped by program, each with what led there and what it shows. Programs not built are
+left out. A scene that fails to render is listed as failed with the reason, and the command exits
+non-zero.
+"""
+
+import argparse
+import html
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAMS = [
+    ("firstoval", "Firstoval", "The starter window: one ellipse outline."),
+    ("strokeswatch", "Strokeswatch", "Pens: width, colour, hatch, dashes, caps, joins, alignment."),
+    ("antmarch", "Antmarch", "A dashed rectangle whose dashes crawl on a timer."),
+    ("fillswatch", "Fillswatch", "Brushes: solid, hatch, linear gradients, textures."),
+    ("radiashade", "Radiashade", "A tiled triangle path gradient."),
+    ("typeslate", "Typeslate", "Text: brushes, directions, layout, fonts and rendering hints."),
+    ("unitscale", "Unitscale", "Page unit points under a changing page scale."),
+    ("phototune", "Phototune", "Opening, mirroring, turning and recolouring an image."),
+    ("contourbend", "Contourbend", "The outline path of a word, widened, flattened, rotated and warped."),
+    ("hitprobe", "Hitprobe", "Hit tests against the inside and the outline of a text path."),
+    ("figureline", "Figureline", "A V shape as separate lines, as one path, and filled."),
+    ("coordshift", "Coordshift", "Points mapped through a scaling matrix."),
+    ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
+]
+
+
+def parse_scenes(path):
+    """Returns (header steps, [scene dicts]) of a .scenes file."""
+    header, scenes = [], []
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            if line.startswith("scene "):
+                fields = [x.strip() for x in line[6:].split("|")]
+                fields += [""] * (4 - len(fields))
+                scenes.append({"id": fields[0], "how": fields[1], "what": fields[2],
+                               "blank": fields[3] == "blank", "steps": []})
+            elif not scenes:
+                header.append(line)
+            else:
+                scenes[-1]["steps"].append(line)
+    return header, scenes
+
+
+def is_blank(path):
+    """True when every pixel of the picture has the same colour (ImageMagick counts the colours)."""
+    done = subprocess.run(["identify", "-format", "%k", path], capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise ValueError(done.stderr.strip() or "identify failed")
+    return done.stdout.strip() == "1"
+
+
+def run_program(exe, script_text, workdir, timeout):
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "script.txt")
+        trace = os.path.join(tmp, "trace.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(script_text)
+        env = dict(os.environ, WIN32_BACKEND="headless", WIN32_SCRIPT=script, WIN32_TRACE=trace)
+        env.pop("GDIPLUS_FAIL_STARTUP", None)
+        try:
+            done = subprocess.run([exe], cwd=workdir, env=env, capture_output=True, text=True, timeout=timeout)
+            code, err = done.returncode, done.stderr
+        except subprocess.TimeoutExpired:
+            code, err = -1, "timed out after %d s" % timeout
+        lines = open(trace, encoding="utf-8").read().splitlines() if os.path.exists(trace) else []
+        return code, err, lines
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default=os.path.join(root, "build", "bin"), help="folder of the built programs")
+    parser.add_argument("--out", default=os.path.join(root, "gallery"), help="folder to write the gallery into")
+    parser.add_argument("--timeout", type=int, default=300, help="seconds one program may run")
+    args = parser.parse_args()
+
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    for name in os.listdir(out):
+        if name.endswith(".png") or name == "index.html":
+            os.remove(os.path.join(out, name))
+    # Programs read their data files (the sample image) from the working directory.
+    workdir = os.path.join(root, "assets")
+
+    sections, failures, count = [], [], 0
+    for program, title, summary in PROGRAMS:
+        exe = os.path.join(args.bin, program)
+        scenes_file = os.path.join(root, "tests", "scenes", program + ".scenes")
+        if not (os.access(exe, os.X_OK) and os.path.exists(scenes_file)):
+            continue
+        header, scenes = parse_scenes(scenes_file)
+        script = list(header)
+        for scene in scenes:
+            scene["file"] = "%s-%s.png" % (program, scene["id"])
+            script += scene["steps"]
+            script.append("snapshot " + os.path.join(out, scene["file"]))
+        code, err, trace = run_program(exe, "\n".join(script) + "\n", workdir, args.timeout)
+        figures = []
+        for scene in scenes:
+            path = os.path.join(out, scene["file"])
+            reason = None
+            if not os.path.exists(path):
+                reason = "no picture (exit code %s): %s" % (code, err.strip().splitlines()[-1] if err.strip() else "")
+            else:
+                try:
+                    if is_blank(path) and not scene["blank"]:
+                        reason = "the picture is blank"
+                except ValueError as e:
+                    reason = "unreadable picture: %s" % e
+            if reason:
+                failures.append("%s %s: %s" % (title, scene["id"], reason))
+            count += 1
+            figures.append((scene, reason))
+        if code != 0 and not any(r for _, r in figures):
+            failures.append("%s: exit code %s: %s" % (title, code, err.strip()))
+        sections.append((program, title, summary, figures, trace))
+
+    write_page(out, sections, failures)
+    print("gallery: %d pictures in %s" % (count - len(failures), os.path.join(out, "index.html")))
+    for f in failures:
+        print("gallery: FAILED " + f, file=sys.stderr)
+    return 1 if failures or not sections else 0
+
+
+def write_page(out, sections, failures):
+    e = html.escape
+    parts = ["<!DOCTYPE html>", '<html lang="en"><head><meta charset="utf-8">',
+             "<title>GDI+ demonstration suite: the gallery</title>",
+             "<style>body{font-family:sans-serif;margin:2em;background:#f4f4f4;color:#222}"
+             "section{margin-bottom:3em}figure{display:inline-block;vertical-align:top;margin:0 1.5em 1.5em 0;"
+             "background:#fff;padding:.6em;border:1px solid #ccc;max-width:100%}"
+             "figure img{display:block;max-width:100%;border:1px solid #ddd}"
+             "figcaption{font-size:.9em;margin-top:.4em;max-width:40em}.how{color:#555}"
+             ".failed{color:#a00}nav a{margin-right:1em}</style></head><body>",
+             "<h1>The gallery</h1>",
+             "<p>Every scene of every program, as the program draws it, made headless from the same steps "
+             "that its tests play.</p>"]
+    parts.append("<nav>" + "".join('<a href="#%s">%s</a>' % (p, e(t)) for p, t, _, _, _ in sections) + "</nav>")
+    if failures:
+        parts.append('<h2 class="failed">Failed</h2><ul class="failed">' +
+                     "".join("<li>%s</li>" % e(f) for f in failures) + "</ul>")
+    for program, title, summary, figures, _ in sections:
+        parts.append('<section id="%s"><h2>%s</h2><p>%s</p>' % (program, e(title), e(summary)))
+        for scene, reason in figures:
+            parts.append("<figure>")
+            if reason:
+                parts.append('<p class="failed">failed: %s</p>' % e(reason))
+            else:
+                parts.append('<img src="%s" alt="%s, %s">' % (e(scene["file"]), e(title), e(scene["id"])))
+            parts.append('<figcaption><b>%s</b> <span class="how">%s</span><br>%s</figcaption></figure>'
+                         % (e(title), e(scene["how"]), e(scene["what"])))
+        parts.append("</section>")
+    parts.append("</body></html>")
+    with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
+        f.write("\n".join(parts) + "\n")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
