@@ -26,27 +26,36 @@ int floorToInt(double v) {
 
 int roundToInt(double v) { return floorToInt(v + 0.5); }
 
-int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    return q - ((a % b) < 0);
-}
-
 void addCell(int32_t* cells, uint64_t* bits, int rel, int32_t v) {
     // Wrapping add: pathological overlap counts give wrong coverage, never UB.
     cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v));
     bits[rel >> 6] |= uint64_t(1) << (rel & 63);
 }
 
-uint8_t coverage(int64_t acc, FillRule rule) {
-    int64_t a = acc < 0 ? -acc : acc;
-    if (rule == FillRule::EvenOdd) {
-        a &= 2 * kFullCover - 1;
-        if (a > kFullCover) a = 2 * kFullCover - a;
-    } else if (a >= kFullCover) {
-        return 255;
-    }
-    return uint8_t((a * 255 + kFullCover / 2) / kFullCover);
+// One piece of edge inside cell c of a row (x in absolute 24.8, y within the
+// row): the area to the pixel's right side goes to cell c, the rest of the
+// piece's full-width cover to cell c + 1. Their sum, dy * 512, is the same
+// wherever the piece lies, which keeps the running sum exact.
+inline void cellPiece(int32_t* cells, uint64_t* bits, int rel, int c, int x0, int y0, int x1, int y1, int dir) {
+    const int dy = (y1 - y0) * dir;
+    if (dy == 0) return;
+    const int fx = x0 + x1 - (c << (kFixedShift + 1));  // fx0 + fx1
+    addCell(cells, bits, rel, dy * (2 * kFixedOne - fx));
+    if (fx != 0) addCell(cells, bits, rel + 1, dy * fx);
 }
+
+template <FillRule rule>
+inline uint8_t coverage(int64_t acc) {
+    uint64_t a = uint64_t(acc < 0 ? -acc : acc);
+    if constexpr (rule == FillRule::EvenOdd) {
+        a &= 2 * kFullCover - 1;
+        if (a > uint64_t(kFullCover)) a = 2 * kFullCover - a;
+    } else {
+        if (a >= uint64_t(kFullCover)) return 255;
+    }
+    return uint8_t((a * 255 + kFullCover / 2) >> 17);
+}
+static_assert(kFullCover == 1 << 17);
 
 }  // namespace
 
@@ -121,54 +130,49 @@ void Rasterizer::addClippedEdge(double x0, double y0, double x1, double y1, int 
     maxY_ = std::max(maxY_, (fy1 - 1) >> kFixedShift);
 }
 
-void Rasterizer::cellPiece(int32_t* cells, uint64_t* bits, int c, int x0, int y0, int x1, int y1, int dir) {
-    const int dy = (y1 - y0) * dir;
-    if (dy == 0) return;
-    const int fx0 = x0 - (c << kFixedShift), fx1 = x1 - (c << kFixedShift);
-    const int rel = c - originX_;
-    addCell(cells, bits, rel, dy * (2 * kFixedOne - fx0 - fx1));
-    if (fx0 + fx1 != 0) addCell(cells, bits, rel + 1, dy * (fx0 + fx1));
-}
-
 void Rasterizer::walkAntialiased(const Edge& e, int rowBegin, int rowEnd) {
     const int yStart = std::max(e.y0, rowBegin << kFixedShift);
     const int yEnd = std::min(e.y1, rowEnd << kFixedShift);
     if (yStart >= yEnd) return;
+    // Crossings with row and cell sides come from the edge's own line, so
+    // they depend on the edge alone (not on where a band starts).
     const double dxdy = double(e.x1 - e.x0) / double(e.y1 - e.y0);
-    auto xAt = [&](int y) {
-        if (y == e.y1) return e.x1;
-        return e.x0 + roundToInt((y - e.y0) * dxdy);
-    };
+    const double dydx = e.x1 != e.x0 ? double(e.y1 - e.y0) / double(e.x1 - e.x0) : 0;
+    auto xAt = [&](int y) { return y == e.y1 ? e.x1 : e.x0 + roundToInt((y - e.y0) * dxdy); };
+    const int dir = e.dir;
     int y = yStart, x = xAt(y);
+    int r = y >> kFixedShift;
+    int32_t* cells = cells_.data() + long(r - bandTop_) * cellStride_;
+    uint64_t* bits = bits_.data() + long(r - bandTop_) * wordsPerRow_;
     while (y < yEnd) {
-        const int r = y >> kFixedShift, rowY = r << kFixedShift;
+        const int rowY = r << kFixedShift;
         const int yNext = std::min(yEnd, rowY + kFixedOne);
         const int xNext = xAt(yNext);
-        int32_t* cells = cells_.data() + long(r - bandTop_) * cellStride_;
-        uint64_t* bits = bits_.data() + long(r - bandTop_) * wordsPerRow_;
         const int ya = y - rowY, yb = yNext - rowY;
         if (x == xNext) {
-            cellPiece(cells, bits, x >> kFixedShift, x, ya, xNext, yb, e.dir);
+            const int c = x >> kFixedShift;
+            cellPiece(cells, bits, c - originX_, c, x, ya, xNext, yb, dir);
         } else {
-            // Walk the cells the piece crosses; y where it crosses each
-            // vertical cell side comes from the slope.
-            const double dydx = double(yb - ya) / double(xNext - x);
             const bool rightwards = xNext > x;
             int c = rightwards ? x >> kFixedShift : (x - 1) >> kFixedShift;
             const int cEnd = rightwards ? (xNext - 1) >> kFixedShift : xNext >> kFixedShift;
             int px = x, py = ya;
+            const int step = rightwards ? 1 : -1;
             while (c != cEnd) {
                 const int side = (rightwards ? c + 1 : c) << kFixedShift;
-                const int ny = std::clamp(ya + roundToInt((side - x) * dydx), py, yb);
-                cellPiece(cells, bits, c, px, py, side, ny, e.dir);
+                const int ny = std::clamp(e.y0 + roundToInt((side - e.x0) * dydx) - rowY, py, yb);
+                cellPiece(cells, bits, c - originX_, c, px, py, side, ny, dir);
                 px = side;
                 py = ny;
-                c += rightwards ? 1 : -1;
+                c += step;
             }
-            cellPiece(cells, bits, cEnd, px, py, xNext, yb, e.dir);
+            cellPiece(cells, bits, cEnd - originX_, cEnd, px, py, xNext, yb, dir);
         }
         y = yNext;
         x = xNext;
+        ++r;
+        cells += cellStride_;
+        bits += wordsPerRow_;
     }
 }
 
@@ -177,57 +181,69 @@ void Rasterizer::walkAliased(const Edge& e, int rowBegin, int rowEnd) {
     const int r0 = std::max((e.y0 + kFixedOne / 2 - 1) >> kFixedShift, rowBegin);
     const int r1 = std::min((e.y1 + kFixedOne / 2 - 1) >> kFixedShift, rowEnd);
     if (r0 >= r1) return;
-    // The pixel in row r is the first i with i*256 + 128 >= x(r), that is
-    // ceil(N(r) / D) with N(r) = (x0 - 128)*den + (yc - y0)*dx and
-    // D = 256*den. Stepped exactly, as a quotient and a remainder.
-    const int64_t den = int64_t(e.y1) - e.y0, dx = int64_t(e.x1) - e.x0;
-    const int64_t D = den * kFixedOne;
-    const int64_t n0 = (int64_t(e.x0) - kFixedOne / 2) * den +
-                       (int64_t(r0) * kFixedOne + kFixedOne / 2 - e.y0) * dx + D - 1;
-    int64_t i = floorDiv(n0, D), rem = n0 - i * D;
-    const int64_t step = dx * kFixedOne;
-    const int64_t qs = floorDiv(step, D), rs = step - qs * D;
+    // The pixel in row r is the first i with i*256 + 128 >= x(r), stepped
+    // down the rows in double precision. Only the edge's own endpoints enter,
+    // so an edge shared by two shapes picks the same pixels for both.
+    const double dxdy = double(e.x1 - e.x0) / double(e.y1 - e.y0);
+    // x(r) - 128 = base + r * 256 * dxdy, evaluated per row (not summed) so
+    // that it does not depend on where a band starts.
+    const double base = e.x0 + (kFixedOne / 2 - double(e.y0)) * dxdy - kFixedOne / 2;
+    const double stepX = dxdy * kFixedOne;
     const int32_t v = e.dir * kFullCover;
     const int lastRel = cellStride_ - 1;
+    int32_t* cells = cells_.data() + long(r0 - bandTop_) * cellStride_;
+    uint64_t* bits = bits_.data() + long(r0 - bandTop_) * wordsPerRow_;
     for (int r = r0; r < r1; ++r) {
-        const int rel = int(std::clamp<int64_t>(i - originX_, 0, lastRel));
-        addCell(cells_.data() + long(r - bandTop_) * cellStride_, bits_.data() + long(r - bandTop_) * wordsPerRow_,
-                rel, v);
-        i += qs;
-        rem += rs;
-        if (rem >= D) {
-            rem -= D;
-            ++i;
-        }
+        const double x = base + r * stepX;
+        const int i = -floorToInt(-x * (1.0 / kFixedOne));  // ceil
+        addCell(cells, bits, std::clamp(i - originX_, 0, lastRel), v);
+        cells += cellStride_;
+        bits += wordsPerRow_;
     }
 }
 
-void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, FillRule rule, SpanSink& sink) {
-    const int emitEnd = std::min(clip_.right, originX_ + cellStride_);
-    int maskX = 0, maskLen = 0;
-    auto flushMask = [&] {
-        if (maskLen) sink.mask(y, maskX, maskLen, mask_.data());
-        maskLen = 0;
-    };
-    // A stretch of constant coverage: long ones become spans, single pixels
-    // gather into a mask so that edge pixels cost one call per run.
-    auto emit = [&](int x, int len, uint8_t cov) {
-        if (x + len > emitEnd) len = emitEnd - x;
-        if (len <= 0) return;
-        if (cov == 0) {
-            flushMask();
-        } else if (len == 1) {
-            if (maskLen && maskX + maskLen != x) flushMask();
-            if (!maskLen) maskX = x;
-            mask_[maskLen++] = cov;
-        } else {
-            flushMask();
-            sink.span(y, x, len, cov);
-        }
-    };
+template <FillRule rule>
+void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink) {
+    // Pixels at or past emitEnd are the spare column or outside the clip.
+    const int emitEnd = std::min(clip_.right, originX_ + cellStride_) - originX_;
     int64_t acc = 0;
-    int runX = originX_;
-    uint8_t runCov = 0;
+    if (!antialias_) {
+        // Coverage is 0 or full: one span from each rise of the winding to
+        // its fall.
+        int start = 0;
+        bool inside = false;
+        for (int w = 0; w < wordsPerRow_; ++w) {
+            uint64_t word = bits[w];
+            if (!word) continue;
+            bits[w] = 0;
+            do {
+                const int rel = w * 64 + std::countr_zero(word);
+                word &= word - 1;
+                acc += cells[rel];
+                cells[rel] = 0;
+                const bool in = coverage<rule>(acc) != 0;
+                if (in == inside) continue;
+                if (in) {
+                    start = rel;
+                } else if (start < emitEnd) {
+                    sink.span(y, originX_ + start, std::min(rel, emitEnd) - start, 255);
+                }
+                inside = in;
+            } while (word);
+        }
+        return;  // the winding always returns to zero by the spare column
+    }
+    // Anti-aliased: each run of adjacent touched cells becomes one mask, each
+    // gap between runs one constant span.
+    uint8_t* mask = mask_.data();
+    int runStart = 0, runEnd = 0;  // touched cells [runStart, runEnd)
+    auto flush = [&] {
+        int end = std::min(runEnd, emitEnd);
+        int begin = runStart;
+        while (begin < end && mask[begin - runStart] == 0) ++begin;
+        while (end > begin && mask[end - 1 - runStart] == 0) --end;
+        if (end > begin) sink.mask(y, originX_ + begin, end - begin, mask + (begin - runStart));
+    };
     for (int w = 0; w < wordsPerRow_; ++w) {
         uint64_t word = bits[w];
         if (!word) continue;
@@ -235,19 +251,19 @@ void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, FillRule rule, 
         do {
             const int rel = w * 64 + std::countr_zero(word);
             word &= word - 1;
+            if (rel != runEnd) {
+                flush();
+                const uint8_t gap = coverage<rule>(acc);
+                if (gap && runEnd < emitEnd) sink.span(y, originX_ + runEnd, std::min(rel, emitEnd) - runEnd, gap);
+                runStart = rel;
+            }
             acc += cells[rel];
             cells[rel] = 0;
-            const uint8_t cov = coverage(acc, rule);
-            if (cov != runCov) {
-                const int x = originX_ + rel;
-                emit(runX, x - runX, runCov);
-                runX = x;
-                runCov = cov;
-            }
+            mask[rel - runStart] = coverage<rule>(acc);
+            runEnd = rel + 1;
         } while (word);
     }
-    emit(runX, originX_ + cellStride_ - runX, runCov);
-    flushMask();
+    flush();
 }
 
 void Rasterizer::render(FillRule rule, SpanSink& sink) {
@@ -273,7 +289,10 @@ void Rasterizer::render(FillRule rule, SpanSink& sink) {
         }
         for (int r = bandTop_; r < bandEnd; ++r) {
             const long row = r - bandTop_;
-            sweepRow(r, cells_.data() + row * cellStride_, bits_.data() + row * wordsPerRow_, rule, sink);
+            int32_t* cells = cells_.data() + row * cellStride_;
+            uint64_t* bits = bits_.data() + row * wordsPerRow_;
+            if (rule == FillRule::NonZero) sweepRow<FillRule::NonZero>(r, cells, bits, sink);
+            else sweepRow<FillRule::EvenOdd>(r, cells, bits, sink);
         }
     }
     edges_.clear();

@@ -67,8 +67,8 @@ private:
     void addClippedEdge(double x0, double y0, double x1, double y1, int dir);
     void walkAntialiased(const Edge& e, int rowBegin, int rowEnd);
     void walkAliased(const Edge& e, int rowBegin, int rowEnd);
-    void cellPiece(int32_t* cells, uint64_t* bits, int c, int x0, int y0, int x1, int y1, int dir);
-    void sweepRow(int y, int32_t* cells, uint64_t* bits, FillRule rule, SpanSink& sink);
+    template <FillRule rule>
+    void sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink);
 
     IntRect clip_{};
     bool antialias_ = false;
