@@ -177,3 +177,39 @@ TEST(Stroker, PenWidthInDeviceSpace) {
 
 }  // namespace
 }  // namespace gfx
+
+namespace gfx {
+namespace {
+
+// Line (0,0)-(100,0), width 5: pattern entries are in pen widths.
+TEST(Stroker, Dashes) {
+    struct Case {
+        const char* name;
+        std::vector<float> pattern;
+        float offset;
+        DashCap cap;
+        std::vector<float> inside, outside;  // x positions on the line
+    };
+    const Case cases[] = {
+        {"15 on, 5 off", {3, 1}, 0, DashCap::Flat, {1, 14, 21, 34, 81, 94}, {16, 19, 36, 96, 99}},
+        {"offset by one pen width", {3, 1}, 1, DashCap::Flat, {1, 9, 16, 29}, {11, 14, 31, 34}},
+        {"offset into the gap", {3, 1}, 3.5f, DashCap::Flat, {3, 17}, {1}},
+        {"round dash caps reach into the gaps", {3, 1}, 0, DashCap::Round, {17, 18.2f, 37}, {101}},
+        {"zero pattern: solid", {0, 0}, 0, DashCap::Flat, {1, 17, 99}, {}},
+        {"negative entry: solid", {3, -1}, 0, DashCap::Flat, {17}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeStyle s;
+        s.width = 5;
+        s.dashPattern = c.pattern;
+        s.dashOffset = c.offset;
+        s.dashCap = c.cap;
+        std::vector<Contour> out = strokeContours({Contour{{{0, 0}, {100, 0}}, false}}, s, 0.01f);
+        for (float x : c.inside) EXPECT_NE(winding(out, {x, 0.5f}), 0) << x;
+        for (float x : c.outside) EXPECT_EQ(winding(out, {x, 0.5f}), 0) << x;
+    }
+}
+
+}  // namespace
+}  // namespace gfx

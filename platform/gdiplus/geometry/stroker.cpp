@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "geometry/caps.h"
+#include "geometry/dasher.h"
 
 namespace gfx {
 
@@ -126,15 +127,16 @@ void appendJoin(std::vector<PointF>& out, const JoinContext& ctx, PointF p, Poin
 
 PointF neg(PointF v) { return {-v.x, -v.y}; }
 
-void strokeOpen(std::vector<Contour>& result, const Polyline& pl, const JoinContext& ctx) {
+void strokeOpen(std::vector<Contour>& result, const Polyline& pl, const JoinContext& ctx, LineCap startCap,
+                LineCap endCap) {
     const size_t n = pl.pts.size();
     Contour c;
     c.closed = true;
     std::vector<PointF>& out = c.pts;
-    appendCap(out, ctx.style.startCap, pl.pts[0], neg(pl.dir[0]), ctx.hw, ctx.tolerance);
+    appendCap(out, startCap, pl.pts[0], neg(pl.dir[0]), ctx.hw, ctx.tolerance);
     for (size_t i = 1; i + 1 < n; ++i)
         appendJoin(out, ctx, pl.pts[i], pl.dir[i - 1], pl.dir[i], pl.len[i - 1], pl.len[i]);
-    appendCap(out, ctx.style.endCap, pl.pts[n - 1], pl.dir[n - 2], ctx.hw, ctx.tolerance);
+    appendCap(out, endCap, pl.pts[n - 1], pl.dir[n - 2], ctx.hw, ctx.tolerance);
     for (size_t i = n - 2; i >= 1; --i)
         appendJoin(out, ctx, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[i - 1]), pl.len[i], pl.len[i - 1]);
     result.push_back(std::move(c));
@@ -167,10 +169,23 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
     if (!(hw > 0) || !std::isfinite(hw)) return result;
     const JoinContext ctx{style, hw, tolerance};
     Polyline pl;
+    std::vector<Dash> dashes;
+    std::vector<float> pattern;  // dash lengths in pen units
+    for (float v : style.dashPattern) pattern.push_back(v * style.width);
+    const LineCap dashCap = LineCap(int(style.dashCap));  // same values for Flat, Round, Triangle
     for (const Contour& c : in) {
+        dashes.clear();
+        if (!pattern.empty() && dashContour(c, pattern, style.dashOffset * style.width, dashes)) {
+            for (const Dash& d : dashes) {
+                if (!prepare(d.line, false, pl)) continue;
+                strokeOpen(result, pl, ctx, d.startsContour && !c.closed ? style.startCap : dashCap,
+                           d.endsContour && !c.closed ? style.endCap : dashCap);
+            }
+            continue;
+        }
         if (!prepare(c, c.closed, pl)) continue;
         if (c.closed) strokeClosed(result, pl, ctx);
-        else strokeOpen(result, pl, ctx);
+        else strokeOpen(result, pl, ctx, style.startCap, style.endCap);
     }
     return result;
 }

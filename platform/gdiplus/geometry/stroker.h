@@ -38,7 +38,10 @@ struct StrokeStyle {
     float dashOffset = 0;            // in pen widths
 };
 
-// Outlines of the stroked contours, in the same space as the input.
+// Outlines of the stroked contours, in the same space as the input. With a
+// dash pattern, each contour is first cut into dashes (see dasher.h): the
+// contour's own ends take the start and end caps, the cut ends the dash cap.
+// Alignment is always centred for now (Inset is not drawn differently).
 // `tolerance` bounds the error of round joins and caps (same units).
 // Contours of fewer than two distinct points draw nothing. Zero-length
 // segments are skipped, so no direction is ever computed from them.
