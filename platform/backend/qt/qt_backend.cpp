@@ -1,0 +1,273 @@
+// The desktop backend: each window is a Qt top-level widget showing the window surface, Qt's
+// events become posted messages, and message boxes, the open-file dialog and system sounds are
+// Qt's (and libcanberra's). Everything Qt stays in this folder.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#ifdef WIN32_WITH_CANBERRA
+#include <canberra.h>
+#endif
+
+#include "backend/backend.h"
+#include "core/text.h"
+#include "core/trace.h"
+#include "core/window.h"
+#include "qt_window.h"
+
+namespace win32 {
+
+namespace {
+
+QString toQString(const std::u16string& text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+
+qt::FrameWidget* frameOf(const Window& window) { return static_cast<qt::FrameWidget*>(window.backendData); }
+
+// "Images (*.bmp;*.jpg)" with patterns "*.bmp;*.jpg" becomes Qt's "Images (*.bmp *.jpg)". A
+// pattern list the name already carries in parentheses is replaced, as Qt would read it as one
+// pattern with semicolons.
+QString nameFilter(const std::u16string& name, const std::u16string& patterns) {
+    QString label = toQString(name).trimmed();
+    if (label.endsWith(u')')) {
+        if (qsizetype open = label.lastIndexOf(u'('); open >= 0) label = label.left(open).trimmed();
+    }
+    QStringList list;
+    for (const QString& p : toQString(patterns).split(u';', Qt::SkipEmptyParts)) list << p.trimmed();
+    return label + QStringLiteral(" (") + list.join(u' ') + u')';
+}
+
+class QtBackend final : public Backend {
+public:
+    const char* name() const override { return "qt"; }
+    int initialShowCommand() override;
+    void windowCreated(Window& window) override;
+    void windowDestroyed(Window& window) override;
+    void titleChanged(Window& window) override;
+    void visibilityChanged(Window& window) override;
+    void menuChanged(Window& window) override;
+    void present(Window& window) override;
+    void wait(int timeoutMs) override;
+    int messageBox(Window* owner, const std::u16string& text, const std::u16string& caption, UINT type) override;
+    std::optional<std::u16string> openFileDialog(const FileDialogRequest& request) override;
+    void beep(UINT type) override;
+
+private:
+    void startQt(const std::u16string* programName);
+    bool playSound(const char* eventId);
+
+    QApplication* app_ = nullptr;  // never destroyed: windows may be torn down while the process exits
+    int argc_ = 1;
+    std::string argv0_;
+    char* argv_[2] = {nullptr, nullptr};
+    bool named_ = false;
+    QElapsedTimer sincePaint_;
+#ifdef WIN32_WITH_CANBERRA
+    ca_context* sound_ = nullptr;
+    bool soundTried_ = false;
+#endif
+};
+
+// There is no show state on a Linux command line: WIN32_SHOW=minimized (or maximized) in the
+// environment stands in for the nCmdShow a Windows shortcut would pass.
+int QtBackend::initialShowCommand() {
+    const char* show = std::getenv("WIN32_SHOW");
+    if (show && std::strcmp(show, "minimized") == 0) return SW_SHOWMINIMIZED;
+    if (show && std::strcmp(show, "maximized") == 0) return SW_SHOWMAXIMIZED;
+    return SW_SHOWNORMAL;
+}
+
+// Qt starts on first need: the first window (then argv[0], and so the X11 WM_CLASS, is the
+// program's name, "Firstoval"), or a message box shown before any window.
+void QtBackend::startQt(const std::u16string* programName) {
+    if (app_) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "qt: no display (DISPLAY is not set); use WIN32_BACKEND=headless\n");
+        std::exit(2);
+    }
+    // One surface pixel is one screen pixel: the programs draw in device pixels.
+    if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    if (programName && !programName->empty()) {
+        argv0_ = toUtf8(*programName);
+    } else {
+        char path[4096];
+        ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+        argv0_ = n > 0 ? std::string(path, size_t(n)) : std::string("win32");
+    }
+    argv_[0] = argv0_.data();
+    // QApplication sets the C locale from the environment; our formatting expects it unchanged.
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    app_ = new QApplication(argc_, argv_);
+    std::setlocale(LC_ALL, locale.c_str());
+    app_->setQuitOnLastWindowClosed(false);
+    sincePaint_.start();
+}
+
+void QtBackend::windowCreated(Window& window) {
+    startQt(&window.cls.name);
+    if (!named_) {
+        // Read when the first X window is made: the WM_CLASS class is the application name.
+        QApplication::setApplicationName(toQString(window.cls.name));
+        QGuiApplication::setDesktopFileName(toQString(window.cls.name));
+        named_ = true;
+    }
+    window.backendData = new qt::FrameWidget(window);
+}
+
+void QtBackend::windowDestroyed(Window& window) {
+    qt::FrameWidget* frame = frameOf(window);
+    window.backendData = nullptr;
+    if (!frame) return;
+    frame->hide();
+    // Inside a Qt event the frame may be on the call stack: let Qt delete it afterwards.
+    if (qt::eventDepth > 0) frame->deleteLater();
+    else delete frame;
+}
+
+void QtBackend::titleChanged(Window& window) {
+    if (qt::FrameWidget* frame = frameOf(window)) frame->updateTitle(window);
+}
+
+void QtBackend::visibilityChanged(Window& window) {
+    if (qt::FrameWidget* frame = frameOf(window)) frame->applyVisibility(window);
+}
+
+void QtBackend::menuChanged(Window& window) {
+    qt::FrameWidget* frame = frameOf(window);
+    if (!frame) return;
+    QSize client = frame->client()->size();
+    frame->rebuildMenu(window);
+    // The client area keeps its size; the frame grows or shrinks by the menu bar.
+    if (!frame->isMaximized()) frame->fitClient(client.width(), client.height());
+}
+
+void QtBackend::present(Window& window) {
+    qt::FrameWidget* frame = frameOf(window);
+    if (!frame || !frame->isVisible()) return;
+    // Queued and coalesced: shown on the next wait. A program that draws for long without
+    // returning to its message loop is still shown every few frames' time, as drawing on a
+    // Windows screen DC would be; repaint() paints and flushes at once, which is not allowed
+    // from inside Qt's event handling.
+    constexpr qint64 kLongestUnshownMs = 50;
+    if (qt::eventDepth == 0 && sincePaint_.elapsed() >= kLongestUnshownMs) {
+        frame->client()->repaint();
+        sincePaint_.restart();
+    } else {
+        frame->client()->update();
+    }
+}
+
+void QtBackend::wait(int timeoutMs) {
+    startQt(nullptr);
+    ++qt::eventDepth;
+    if (timeoutMs == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        // A timer with no receiver still wakes the event loop when it fires.
+        QTimer timeout;
+        if (timeoutMs > 0) {
+            timeout.setSingleShot(true);
+            timeout.setTimerType(Qt::PreciseTimer);
+            timeout.start(timeoutMs);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    --qt::eventDepth;
+    sincePaint_.restart();
+}
+
+int QtBackend::messageBox(Window* owner, const std::u16string& text, const std::u16string& caption, UINT type) {
+    startQt(nullptr);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (type & 0xF0) {
+        case MB_ICONHAND: icon = QMessageBox::Critical; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+        case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
+        case MB_ICONASTERISK: icon = QMessageBox::Information; break;
+        default: break;
+    }
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;  // a lone OK: Escape and the close button mean OK
+    switch (type & 0xF) {
+        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel, escape = QMessageBox::Cancel; break;
+        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No, escape = QMessageBox::No; break;
+        default: break;
+    }
+    QMessageBox box(icon, toQString(caption), toQString(text), buttons, owner ? frameOf(*owner) : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(escape);
+    ++qt::eventDepth;
+    int chosen = box.exec();
+    --qt::eventDepth;
+    trace("messagebox closed");
+    switch (chosen) {
+        case QMessageBox::Cancel: return IDCANCEL;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Ok: return IDOK;
+        default: return escape == QMessageBox::Ok ? IDOK : escape == QMessageBox::No ? IDNO : IDCANCEL;
+    }
+}
+
+std::optional<std::u16string> QtBackend::openFileDialog(const FileDialogRequest& request) {
+    startQt(nullptr);
+    QFileDialog dialog(request.owner ? frameOf(*request.owner) : nullptr, toQString(request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const auto& [name, patterns] : request.filters) filters << nameFilter(name, patterns);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
+        dialog.selectNameFilter(filters[index]);
+    }
+    trace("dialog open");
+    ++qt::eventDepth;
+    bool accepted = dialog.exec() == QDialog::Accepted;
+    --qt::eventDepth;
+    if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdU16String();
+}
+
+bool QtBackend::playSound(const char* eventId) {
+#ifdef WIN32_WITH_CANBERRA
+    if (!soundTried_) {
+        soundTried_ = true;
+        if (ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
+        else ca_context_change_props(sound_, CA_PROP_APPLICATION_NAME, argv0_.c_str(), nullptr);
+    }
+    return sound_ && ca_context_play(sound_, 0, CA_PROP_EVENT_ID, eventId, nullptr) == CA_SUCCESS;
+#else
+    (void)eventId;
+    return false;
+#endif
+}
+
+// The sound theme's events for MessageBeep's types; without a sound (no libcanberra, no sound
+// server, no theme) the display's bell rings.
+void QtBackend::beep(UINT type) {
+    startQt(nullptr);
+    const char* eventId = "bell";
+    switch (type) {
+        case MB_ICONASTERISK: eventId = "dialog-information"; break;
+        case MB_ICONEXCLAMATION: eventId = "dialog-warning"; break;
+        case MB_ICONHAND: eventId = "dialog-error"; break;
+        default: break;  // MB_OK, MB_ICONQUESTION, 0xFFFFFFFF (the simple beep)
+    }
+    if (!playSound(eventId)) QApplication::beep();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> createQtBackend() { return std::make_unique<QtBackend>(); }
+
+}  // namespace win32
