@@ -21,16 +21,8 @@ Blitter::Blitter(Surface& surface, Paint& paint)
     if (!solid_ && row_.size() < size_t(surface.width)) row_.resize(surface.width);
 }
 
-// Shapes are drawn row after row, with their edges near the same x from one
-// row to the next: fetching the next row's pixels ahead hides most of the
-// cache misses at the start of each run.
-inline void prefetchBelow(const Surface& s, int y, int x) {
-    if (y + 1 < s.height) __builtin_prefetch(s.row(y + 1) + x, 1);
-}
-
 void Blitter::span(int y, int x, int len, uint8_t coverage) {
     uint32_t* dst = surface_.row(y) + x;
-    prefetchBelow(surface_, y, x);
     if (solid_) {
         if (coverage == 255 && opaque_) {
             std::fill(dst, dst + len, color_);
@@ -54,7 +46,6 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
 
 void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     uint32_t* dst = surface_.row(y) + x;
-    prefetchBelow(surface_, y, x);
     if (solid_) {
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
