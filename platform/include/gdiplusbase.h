@@ -9,8 +9,9 @@ namespace Gdiplus {
 
 class GdiplusBase {
 public:
-    void* operator new(size_t size) { return GdipAlloc(size); }
-    void* operator new[](size_t size) { return GdipAlloc(size); }
+    // Non-throwing: when the heap is exhausted, `new` yields a null pointer and constructs nothing.
+    void* operator new(size_t size) noexcept { return GdipAlloc(size); }
+    void* operator new[](size_t size) noexcept { return GdipAlloc(size); }
     void operator delete(void* ptr) { GdipFree(ptr); }
     void operator delete[](void* ptr) { GdipFree(ptr); }
 };

@@ -53,4 +53,32 @@ public:
     Status SetColor(const Color& color) { return SetStatus(GdipSetSolidFillColor(nativeBrush, color.GetValue())); }
 };
 
+class HatchBrush : public Brush {
+public:
+    HatchBrush(HatchStyle hatchStyle, const Color& foreColor, const Color& backColor = Color()) {
+        GpHatch* brush = nullptr;
+        lastResult = GdipCreateHatchBrush(hatchStyle, foreColor.GetValue(), backColor.GetValue(), &brush);
+        SetNativeBrush(brush);
+    }
+    HatchStyle GetHatchStyle() const {
+        HatchStyle style = HatchStyleHorizontal;
+        SetStatus(GdipGetHatchStyle(nativeBrush, &style));
+        return style;
+    }
+    Status GetForegroundColor(Color* color) const {
+        if (!color) return SetStatus(InvalidParameter);
+        ARGB argb = 0;
+        Status s = SetStatus(GdipGetHatchForegroundColor(nativeBrush, &argb));
+        if (s == Ok) color->SetValue(argb);
+        return s;
+    }
+    Status GetBackgroundColor(Color* color) const {
+        if (!color) return SetStatus(InvalidParameter);
+        ARGB argb = 0;
+        Status s = SetStatus(GdipGetHatchBackgroundColor(nativeBrush, &argb));
+        if (s == Ok) color->SetValue(argb);
+        return s;
+    }
+};
+
 }  // namespace Gdiplus

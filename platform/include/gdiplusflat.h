@@ -70,6 +70,12 @@ GpStatus WINGDIPAPI GdipCloneBrush(GpBrush* brush, GpBrush** clone);
 GpStatus WINGDIPAPI GdipDeleteBrush(GpBrush* brush);
 GpStatus WINGDIPAPI GdipGetBrushType(GpBrush* brush, Gdiplus::BrushType* type);
 
+// Hatch brushes.
+GpStatus WINGDIPAPI GdipCreateHatchBrush(Gdiplus::HatchStyle hatchStyle, ARGB foreColor, ARGB backColor, GpHatch** brush);
+GpStatus WINGDIPAPI GdipGetHatchStyle(GpHatch* brush, Gdiplus::HatchStyle* hatchStyle);
+GpStatus WINGDIPAPI GdipGetHatchForegroundColor(GpHatch* brush, ARGB* foreColor);
+GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor);
+
 // Paths.
 GpStatus WINGDIPAPI GdipCreatePath(Gdiplus::FillMode fillMode, GpPath** path);
 GpStatus WINGDIPAPI GdipDeletePath(GpPath* path);

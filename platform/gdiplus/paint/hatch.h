@@ -1,0 +1,31 @@
+// Hatch patterns: 8 by 8 pixels of a foreground and a background colour, repeated from the
+// surface origin whatever the world transform, so neighbouring fills line up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "paint/paint.h"
+
+namespace gfx {
+
+constexpr int kHatchStyleCount = 53;  // styles 0 .. 52
+
+// The 8 rows of a style, top row first; in each row bit 7 is the leftmost pixel and a set bit is
+// foreground. A style outside 0 .. 52 gives an empty pattern (all background).
+std::array<uint8_t, 8> hatchPattern(int style);
+
+class HatchPaint final : public Paint {
+public:
+    HatchPaint(int style, uint32_t foreground, uint32_t background);  // straight ARGB
+
+    void fetch(int x, int y, int len, uint32_t* out) override;
+    bool isOpaque() const override { return opaque_; }
+
+private:
+    // Premultiplied colours of the 8 pixels of each pattern row, so a fetch is a copy.
+    uint32_t rows_[8][8];
+    bool opaque_;
+};
+
+}  // namespace gfx
