@@ -92,6 +92,8 @@ def main():
             os.remove(os.path.join(out, name))
     # Programs read their data files (the sample image) from the working directory.
     workdir = os.path.join(root, "assets")
+    if not os.path.isdir(workdir):
+        workdir = out
 
     sections, failures, count = [], [], 0
     for program, title, summary in PROGRAMS:
