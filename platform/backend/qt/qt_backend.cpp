@@ -32,6 +32,14 @@ QString toQString(const std::u16string& text) { return QString::fromUtf16(text.d
 
 qt::FrameWidget* frameOf(const Window& window) { return static_cast<qt::FrameWidget*>(window.backendData); }
 
+// A closed modal dialog gives the keyboard back to its owner, as on Windows (without a window
+// manager nobody else would). By handle: the owner may be gone by the time the dialog closes.
+void reactivate(HWND owner) {
+    Window* window = owner ? findWindow(owner) : nullptr;
+    qt::FrameWidget* frame = window ? frameOf(*window) : nullptr;
+    if (frame && frame->isVisible() && !frame->isMinimized()) frame->activateWindow();
+}
+
 // "Images (*.bmp;*.jpg)" with patterns "*.bmp;*.jpg" becomes Qt's "Images (*.bmp *.jpg)". A
 // pattern list the name already carries in parentheses is replaced, as Qt would read it as one
 // pattern with semicolons.
@@ -202,12 +210,14 @@ int QtBackend::messageBox(Window* owner, const std::u16string& text, const std::
         case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No, escape = QMessageBox::No; break;
         default: break;
     }
+    HWND ownerHandle = owner ? owner->handle : nullptr;
     QMessageBox box(icon, toQString(caption), toQString(text), buttons, owner ? frameOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape);
     ++qt::eventDepth;
     int chosen = box.exec();
     --qt::eventDepth;
+    reactivate(ownerHandle);
     trace("messagebox closed");
     switch (chosen) {
         case QMessageBox::Cancel: return IDCANCEL;
@@ -220,6 +230,7 @@ int QtBackend::messageBox(Window* owner, const std::u16string& text, const std::
 
 std::optional<std::u16string> QtBackend::openFileDialog(const FileDialogRequest& request) {
     startQt(nullptr);
+    HWND ownerHandle = request.owner ? request.owner->handle : nullptr;
     QFileDialog dialog(request.owner ? frameOf(*request.owner) : nullptr, toQString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -234,6 +245,7 @@ std::optional<std::u16string> QtBackend::openFileDialog(const FileDialogRequest&
     ++qt::eventDepth;
     bool accepted = dialog.exec() == QDialog::Accepted;
     --qt::eventDepth;
+    reactivate(ownerHandle);
     if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdU16String();
 }
