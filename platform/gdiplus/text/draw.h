@@ -1,0 +1,21 @@
+// Drawing a laid-out text: glyph masks composited with any paint, or, for large sizes and for
+// transforms that turn or shear, the glyph outlines filled by the rasterizer.
+#pragma once
+
+#include "geometry/matrix.h"
+#include "paint/paint.h"
+#include "raster/surface.h"
+#include "text/glyphs.h"
+#include "text/layout.h"
+
+namespace gfx::text {
+
+// Draws `layout` (in world units) through `world` (world to device) into the surface, inside
+// `clip` (device pixels).
+void drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
+              Paint& paint);
+
+// The outlines of every glyph of a layout, in world units.
+Path layoutOutlines(const TextLayout& layout);
+
+}  // namespace gfx::text

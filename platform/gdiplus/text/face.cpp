@@ -1,0 +1,105 @@
+#include "text/face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_LCD_FILTER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace gfx::text {
+
+namespace {
+
+bool hasTable(FT_Face face, FT_ULong tag) {
+    FT_ULong length = 0;
+    return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
+}
+
+FaceMetrics readMetrics(FT_Face ft) {
+    FaceMetrics m;
+    const float em = float(ft->units_per_EM);
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(ft, FT_SFNT_HHEA));
+    // The cell is what the platform's text uses: the OS/2 table's Windows ascent and descent,
+    // with the horizontal header's ascent, descent and gap where they give more line spacing.
+    float ascent = float(ft->ascender), descent = float(-ft->descender);
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        ascent = float(os2->usWinAscent);
+        descent = float(os2->usWinDescent);
+    }
+    float spacing = ascent + descent;
+    if (hhea) spacing = std::max(spacing, float(hhea->Ascender - hhea->Descender + hhea->Line_Gap));
+    if (em > 0 && ascent + descent > 0) {
+        m.ascent = ascent / em;
+        m.descent = descent / em;
+        m.lineSpacing = spacing / em;
+    }
+    if (em > 0 && ft->underline_thickness > 0) {
+        m.underlinePosition = float(ft->underline_position) / em;
+        m.underlineThickness = float(ft->underline_thickness) / em;
+    }
+    if (em > 0 && os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+        m.strikeoutPosition = float(os2->yStrikeoutPosition) / em;
+        m.strikeoutThickness = float(os2->yStrikeoutSize) / em;
+    } else {
+        m.strikeoutPosition = m.ascent * 0.3f;
+        m.strikeoutThickness = m.underlineThickness;
+    }
+    return m;
+}
+
+std::map<std::pair<std::string, int>, std::unique_ptr<Face>>& faces() {
+    static auto* map = new std::map<std::pair<std::string, int>, std::unique_ptr<Face>>();
+    return *map;
+}
+
+}  // namespace
+
+FT_Library freetype() {
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0) return FT_Library(nullptr);
+        FT_Library_SetLcdFilter(lib, FT_LCD_FILTER_DEFAULT);
+        return lib;
+    }();
+    return library;
+}
+
+uint32_t Face::glyphOf(char32_t c) const { return ft ? FT_Get_Char_Index(ft, FT_ULong(c)) : 0; }
+
+Face* loadFace(const FaceFile& file) {
+    auto key = std::make_pair(file.path, file.index);
+    auto& map = faces();
+    auto it = map.find(key);
+    if (it != map.end()) return it->second.get();
+    std::unique_ptr<Face> face;
+    FT_Face ft = nullptr;
+    if (freetype() && FT_New_Face(freetype(), file.path.c_str(), file.index, &ft) == 0) {
+        if (FT_IS_SCALABLE(ft) && ft->units_per_EM > 0) {
+            face = std::make_unique<Face>();
+            face->ft = ft;
+            face->unitsPerEm = ft->units_per_EM;
+            face->metrics = readMetrics(ft);
+            face->hasHinting = hasTable(ft, TTAG_fpgm) || hasTable(ft, TTAG_prep);
+            hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
+            hb_face_t* hbFace = hb_face_create(blob, unsigned(file.index));
+            hb_blob_destroy(blob);
+            face->hb = hb_font_create(hbFace);
+            hb_face_destroy(hbFace);
+            hb_font_set_scale(face->hb, face->unitsPerEm, face->unitsPerEm);
+        } else {
+            FT_Done_Face(ft);
+        }
+    }
+    Face* result = face.get();
+    map.emplace(key, std::move(face));  // a failure is remembered too
+    return result;
+}
+
+}  // namespace gfx::text

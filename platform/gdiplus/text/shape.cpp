@@ -1,0 +1,93 @@
+#include "text/shape.h"
+
+#include <hb.h>
+
+namespace gfx::text {
+
+char32_t decodeAt(std::u16string_view text, size_t i, size_t* units) {
+    char16_t c = text[i];
+    *units = 1;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        *units = 2;
+        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+    }
+    if (c >= 0xD800 && c < 0xE000) return 0xFFFD;
+    return c;
+}
+
+namespace {
+
+bool isSpaceOrControl(char32_t c) { return c <= 0x20 || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000; }
+
+// The face that draws character c: the font's own when it has c, else the first fallback face
+// that has it, else the font's own (whose missing-glyph box is then all that can be shown).
+StyledFace faceFor(char32_t c, const FontSpec& font) {
+    if (isSpaceOrControl(c) || font.primary.face->glyphOf(c)) return font.primary;
+    if (const FaceFile* file = fallbackFor(c)) {
+        if (Face* face = loadFace(*file)) {
+            if (face == font.primary.face) return font.primary;
+            // A fallback face is taken in its regular style; what the font asked for is synthesised.
+            return StyledFace{face, font.bold, font.italic};
+        }
+    }
+    return font.primary;
+}
+
+void shapeRun(std::u16string_view text, size_t start, size_t end, const StyledFace& face,
+              std::vector<ShapedGlyph>& out) {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), int(text.size()), unsigned(start),
+                        int(end - start));
+    hb_buffer_guess_segment_properties(buffer);
+    // Layout is left to right; vertical text is horizontal text turned.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_shape(face.face->hb, buffer, nullptr, 0);
+    unsigned count = 0;
+    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    const float perUnit = 1.0f / float(face.face->unitsPerEm);
+    const float extra = face.syntheticBold ? kSyntheticBoldStrength : 0.0f;
+    for (unsigned i = 0; i < count; ++i) {
+        ShapedGlyph g;
+        g.face = face;
+        g.glyph = info[i].codepoint;
+        g.cluster = info[i].cluster;
+        g.advance = float(pos[i].x_advance) * perUnit + (pos[i].x_advance ? extra : 0.0f);
+        g.dx = float(pos[i].x_offset) * perUnit;
+        g.dy = -float(pos[i].y_offset) * perUnit;
+        out.push_back(g);
+    }
+    hb_buffer_destroy(buffer);
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font) {
+    std::vector<ShapedGlyph> out;
+    if (text.empty() || !font.primary.face || !font.primary.face->hb) return out;
+    out.reserve(text.size());
+    size_t runStart = 0;
+    StyledFace runFace{};
+    bool inRun = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t units = 1;
+        char32_t c = decodeAt(text, i, &units);
+        // Marks stay with the character they modify.
+        bool mark = c >= 0x0300 && c < 0x0370;
+        StyledFace face = inRun && (mark || isSpaceOrControl(c)) && runFace.face->glyphOf(c) ? runFace : faceFor(c, font);
+        if (!inRun) {
+            runFace = face;
+            runStart = i;
+            inRun = true;
+        } else if (!(face == runFace)) {
+            shapeRun(text, runStart, i, runFace, out);
+            runFace = face;
+            runStart = i;
+        }
+        i += units;
+    }
+    if (inRun) shapeRun(text, runStart, text.size(), runFace, out);
+    return out;
+}
+
+}  // namespace gfx::text
