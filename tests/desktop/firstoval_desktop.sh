@@ -3,7 +3,8 @@
 # window manager), through the Qt backend.
 #   1. the window appears with the program's name as title and WM_CLASS, client area 1024x768;
 #   2. its pixels equal, exactly, the headless snapshot of the same program at the same size
-#      (the X server is 24-bit TrueColor, so no colour conversion: the tolerance is zero);
+#      (the X server is 24-bit TrueColor, so no colour conversion: the tolerance is zero), and
+#      again after the window is resized to 400x300;
 #   3. a key press of '1' reaches the program as VK 0x31, down and up;
 #   4. Alt+F4 goes through WM_SYSKEYDOWN to a close, and the program exits with code 0.
 # Exits 0 on success, 1 on failure (saying what differed), 77 when the display tools are missing
@@ -53,8 +54,8 @@ wait_for() {
 }
 traced() { grep -qxF "$1" "$work/trace.txt" 2>/dev/null; }
 
-# 1. The reference: the same program headless, default client size, one snapshot.
-printf 'snapshot %s\n' "$work/headless.png" >"$work/script.txt"
+# 1. The references: the same program headless, at the default client size, then resized.
+printf 'snapshot %s\nresize 400 300\nsnapshot %s\n' "$work/full.png" "$work/small.png" >"$work/script.txt"
 WIN32_BACKEND=headless WIN32_SCRIPT="$work/script.txt" timeout 60 "$exe" >"$work/headless.log" 2>&1 ||
   fail "headless run failed: $(cat "$work/headless.log")"
 
@@ -77,19 +78,29 @@ wm_class=$(xprop -id "$wid" WM_CLASS)
 # 3. The client area (the whole window: Firstoval has no menu bar) against the reference. The
 # program paints on its first WM_PAINT and Qt shows it on its next turn of the event loop, so
 # the screenshot is retaken until it matches, within the hang guard; the last one is judged.
-wait_for 30 traced "paint erase" || fail "the program never painted"
-convert "$work/headless.png" -alpha off "$work/headless.ppm" || fail "cannot read the headless snapshot"
-same() {
+same_as() {
   import -window "$wid" "$work/desktop.png" 2>/dev/null &&
     convert "$work/desktop.png" -alpha off "$work/desktop.ppm" 2>/dev/null &&
-    cmp -s "$work/headless.ppm" "$work/desktop.ppm"
+    cmp -s "$work/$1.ppm" "$work/desktop.ppm"
 }
-if ! wait_for 20 same; then
-  report=$(python3 "$here/ppm_diff.py" "$work/headless.ppm" "$work/desktop.ppm")
-  keep="$bin/../desktop-test-failure"
-  mkdir -p "$keep" && cp "$work/headless.png" "$work/desktop.png" "$keep/" 2>/dev/null
-  fail "the desktop window differs from the headless snapshot: $report (images kept in $keep)"
-fi
+# expect_picture NAME: the window shows the headless snapshot NAME.png.
+expect_picture() {
+  convert "$work/$1.png" -alpha off "$work/$1.ppm" || fail "cannot read the headless snapshot $1.png"
+  wait_for 20 same_as "$1" && return 0
+  local report keep="$bin/../desktop-test-failure"
+  report=$(python3 "$here/ppm_diff.py" "$work/$1.ppm" "$work/desktop.ppm")
+  mkdir -p "$keep" && cp "$work/$1.png" "$keep/headless-$1.png" && cp "$work/desktop.png" "$keep/desktop-$1.png"
+  fail "the desktop window differs from the headless snapshot $1: $report (images kept in $keep)"
+}
+wait_for 30 traced "paint erase" || fail "the program never painted"
+expect_picture full
+
+# The user makes the window smaller: Qt's resize becomes WM_SIZE and a repaint.
+# (The old picture cut to size would look the same: the repaint is checked in the trace.)
+xdotool windowsize "$wid" 400 300
+repainted() { (($(grep -cxF "paint erase" "$work/trace.txt") >= 2)); }
+wait_for 20 repainted || fail "resizing did not repaint; trace: $(tr '\n' '|' <"$work/trace.txt")"
+expect_picture small
 
 # 4. A key press reaches the window procedure's queue as the digit's virtual key.
 xdotool key --window "$wid" 1
