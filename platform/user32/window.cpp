@@ -105,9 +105,11 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     }
     bool minimize = cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINNOACTIVE;
     bool firstShow = !w->visible;
+    bool wasMaximized = w->maximized;
     w->visible = true;
     if (cmdShow == SW_SHOWMAXIMIZED) w->maximized = true;
-    if (cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL) w->maximized = false;
+    // Restoring a minimised window brings back the size it had, maximised or not.
+    if (cmdShow == SW_SHOWNORMAL || (cmdShow == SW_RESTORE && !w->minimized)) w->maximized = false;
     if (firstShow) {
         w->minimized = minimize;
         if (minimize) sendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
@@ -118,6 +120,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
         }
     } else {
         setMinimized(*w, minimize);
+        // A change between maximised and normal size is the backend's to carry out; the new
+        // client size comes back through resizeClient.
+        if (Window* again = findWindow(hwnd); again && again->maximized != wasMaximized) backend().visibilityChanged(*again);
     }
     return wasVisible;
 }
