@@ -15,7 +15,7 @@ packages=(
   # image codecs
   libjpeg62-turbo-dev libpng-dev libgif-dev zlib1g-dev
   # desktop tests and the gallery check
-  xvfb xauth xdotool imagemagick x11-utils chromium
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev chromium
   # comparison benchmark only
   libcairo2-dev
 )

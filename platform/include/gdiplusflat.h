@@ -8,6 +8,12 @@ struct GpGraphics;
 struct GpPen;
 struct GpBrush;
 struct GpPath;
+struct GpMatrix;
+struct GpFontFamily;
+struct GpFont;
+struct GpFontCollection;
+struct GpStringFormat;
+typedef GpFontCollection GpInstalledFontCollection;
 typedef GpBrush GpSolidFill;
 typedef GpBrush GpHatch;
 typedef GpBrush GpLineGradient;
@@ -75,6 +81,78 @@ GpStatus WINGDIPAPI GdipCreateHatchBrush(Gdiplus::HatchStyle hatchStyle, ARGB fo
 GpStatus WINGDIPAPI GdipGetHatchStyle(GpHatch* brush, Gdiplus::HatchStyle* hatchStyle);
 GpStatus WINGDIPAPI GdipGetHatchForegroundColor(GpHatch* brush, ARGB* foreColor);
 GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor);
+
+// Page transform and text rendering hint of a graphics.
+GpStatus WINGDIPAPI GdipSetPageUnit(GpGraphics* graphics, Gdiplus::Unit unit);
+GpStatus WINGDIPAPI GdipGetPageUnit(GpGraphics* graphics, Gdiplus::Unit* unit);
+GpStatus WINGDIPAPI GdipSetPageScale(GpGraphics* graphics, REAL scale);
+GpStatus WINGDIPAPI GdipGetPageScale(GpGraphics* graphics, REAL* scale);
+GpStatus WINGDIPAPI GdipSetTextRenderingHint(GpGraphics* graphics, Gdiplus::TextRenderingHint hint);
+GpStatus WINGDIPAPI GdipGetTextRenderingHint(GpGraphics* graphics, Gdiplus::TextRenderingHint* hint);
+
+// Cardinal splines through points.
+GpStatus WINGDIPAPI GdipDrawCurve(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipDrawCurveI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipDrawCurve2(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count, REAL tension);
+GpStatus WINGDIPAPI GdipDrawCurve2I(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count, REAL tension);
+
+// Matrices.
+GpStatus WINGDIPAPI GdipCreateMatrix(GpMatrix** matrix);
+GpStatus WINGDIPAPI GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy, GpMatrix** matrix);
+GpStatus WINGDIPAPI GdipCloneMatrix(GpMatrix* matrix, GpMatrix** clone);
+GpStatus WINGDIPAPI GdipDeleteMatrix(GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipSetMatrixElements(GpMatrix* matrix, REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy);
+GpStatus WINGDIPAPI GdipGetMatrixElements(const GpMatrix* matrix, REAL* elements);
+GpStatus WINGDIPAPI GdipMultiplyMatrix(GpMatrix* matrix, GpMatrix* other, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateMatrix(GpMatrix* matrix, REAL offsetX, REAL offsetY, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleMatrix(GpMatrix* matrix, REAL scaleX, REAL scaleY, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateMatrix(GpMatrix* matrix, REAL angle, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipInvertMatrix(GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipTransformMatrixPoints(GpMatrix* matrix, Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipTransformMatrixPointsI(GpMatrix* matrix, Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipVectorTransformMatrixPoints(GpMatrix* matrix, Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipVectorTransformMatrixPointsI(GpMatrix* matrix, Gdiplus::Point* points, INT count);
+
+// Font families and collections.
+GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection, GpFontFamily** family);
+GpStatus WINGDIPAPI GdipGetGenericFontFamilySansSerif(GpFontFamily** family);
+GpStatus WINGDIPAPI GdipCloneFontFamily(GpFontFamily* family, GpFontFamily** clone);
+GpStatus WINGDIPAPI GdipDeleteFontFamily(GpFontFamily* family);
+GpStatus WINGDIPAPI GdipGetFamilyName(const GpFontFamily* family, WCHAR name[LF_FACESIZE], LANGID language);
+GpStatus WINGDIPAPI GdipIsStyleAvailable(const GpFontFamily* family, INT style, BOOL* available);
+GpStatus WINGDIPAPI GdipGetEmHeight(const GpFontFamily* family, INT style, Gdiplus::UINT16* emHeight);
+GpStatus WINGDIPAPI GdipGetCellAscent(const GpFontFamily* family, INT style, Gdiplus::UINT16* cellAscent);
+GpStatus WINGDIPAPI GdipGetCellDescent(const GpFontFamily* family, INT style, Gdiplus::UINT16* cellDescent);
+GpStatus WINGDIPAPI GdipGetLineSpacing(const GpFontFamily* family, INT style, Gdiplus::UINT16* lineSpacing);
+GpStatus WINGDIPAPI GdipNewInstalledFontCollection(GpFontCollection** collection);
+GpStatus WINGDIPAPI GdipGetFontCollectionFamilyCount(GpFontCollection* collection, INT* count);
+GpStatus WINGDIPAPI GdipGetFontCollectionFamilyList(GpFontCollection* collection, INT wanted, GpFontFamily** families, INT* found);
+
+// Fonts.
+GpStatus WINGDIPAPI GdipCreateFont(const GpFontFamily* family, REAL emSize, INT style, Gdiplus::Unit unit, GpFont** font);
+GpStatus WINGDIPAPI GdipCloneFont(GpFont* font, GpFont** clone);
+GpStatus WINGDIPAPI GdipDeleteFont(GpFont* font);
+GpStatus WINGDIPAPI GdipGetFamily(GpFont* font, GpFontFamily** family);
+GpStatus WINGDIPAPI GdipGetFontStyle(GpFont* font, INT* style);
+GpStatus WINGDIPAPI GdipGetFontSize(GpFont* font, REAL* size);
+GpStatus WINGDIPAPI GdipGetFontUnit(GpFont* font, Gdiplus::Unit* unit);
+GpStatus WINGDIPAPI GdipGetFontHeight(const GpFont* font, const GpGraphics* graphics, REAL* height);
+
+// String formats and drawing text.
+GpStatus WINGDIPAPI GdipCreateStringFormat(INT formatAttributes, LANGID language, GpStringFormat** format);
+GpStatus WINGDIPAPI GdipCloneStringFormat(const GpStringFormat* format, GpStringFormat** clone);
+GpStatus WINGDIPAPI GdipDeleteStringFormat(GpStringFormat* format);
+GpStatus WINGDIPAPI GdipSetStringFormatFlags(GpStringFormat* format, INT flags);
+GpStatus WINGDIPAPI GdipGetStringFormatFlags(const GpStringFormat* format, INT* flags);
+GpStatus WINGDIPAPI GdipSetStringFormatAlign(GpStringFormat* format, Gdiplus::StringAlignment align);
+GpStatus WINGDIPAPI GdipGetStringFormatAlign(const GpStringFormat* format, Gdiplus::StringAlignment* align);
+GpStatus WINGDIPAPI GdipSetStringFormatLineAlign(GpStringFormat* format, Gdiplus::StringAlignment align);
+GpStatus WINGDIPAPI GdipGetStringFormatLineAlign(const GpStringFormat* format, Gdiplus::StringAlignment* align);
+GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                                  const Gdiplus::RectF* layoutRect, const GpStringFormat* format, const GpBrush* brush);
+GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                                      const Gdiplus::RectF* layoutRect, const GpStringFormat* format,
+                                      Gdiplus::RectF* boundingBox, INT* codepointsFitted, INT* linesFilled);
 
 // Paths.
 GpStatus WINGDIPAPI GdipCreatePath(Gdiplus::FillMode fillMode, GpPath** path);

@@ -3,6 +3,8 @@
 
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
+#include "gdiplusmatrix.h"
+#include "gdiplustext.h"
 
 namespace Gdiplus {
 
@@ -30,6 +32,58 @@ public:
         return mode;
     }
     Status SetPixelOffsetMode(PixelOffsetMode mode) { return SetStatus(GdipSetPixelOffsetMode(nativeGraphics, mode)); }
+
+    Status SetPageUnit(Unit unit) { return SetStatus(GdipSetPageUnit(nativeGraphics, unit)); }
+    Unit GetPageUnit() const {
+        Unit unit = UnitDisplay;
+        SetStatus(GdipGetPageUnit(nativeGraphics, &unit));
+        return unit;
+    }
+    Status SetPageScale(REAL scale) { return SetStatus(GdipSetPageScale(nativeGraphics, scale)); }
+    REAL GetPageScale() const {
+        REAL scale = 0;
+        SetStatus(GdipGetPageScale(nativeGraphics, &scale));
+        return scale;
+    }
+    Status SetTextRenderingHint(TextRenderingHint hint) { return SetStatus(GdipSetTextRenderingHint(nativeGraphics, hint)); }
+    TextRenderingHint GetTextRenderingHint() const {
+        TextRenderingHint hint = TextRenderingHintSystemDefault;
+        SetStatus(GdipGetTextRenderingHint(nativeGraphics, &hint));
+        return hint;
+    }
+
+    Status DrawCurve(const Pen* pen, const PointF* points, INT count) {
+        return SetStatus(GdipDrawCurve(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawCurve(const Pen* pen, const Point* points, INT count) {
+        return SetStatus(GdipDrawCurveI(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
+        return SetStatus(GdipDrawCurve2(nativeGraphics, NativePen(pen), points, count, tension));
+    }
+    Status DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension) {
+        return SetStatus(GdipDrawCurve2I(nativeGraphics, NativePen(pen), points, count, tension));
+    }
+
+    Status Typeslate(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                     const StringFormat* stringFormat, const Brush* brush) {
+        return SetStatus(GdipTypeslate(nativeGraphics, string, length, font ? font->nativeFont : nullptr, &layoutRect,
+                                       stringFormat ? stringFormat->nativeFormat : nullptr, NativeBrush(brush)));
+    }
+    Status Typeslate(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush) {
+        return Typeslate(string, length, font, RectF(origin.X, origin.Y, 0, 0), nullptr, brush);
+    }
+    Status Typeslate(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                     const StringFormat* stringFormat, const Brush* brush) {
+        return Typeslate(string, length, font, RectF(origin.X, origin.Y, 0, 0), stringFormat, brush);
+    }
+    Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                         const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted = nullptr,
+                         INT* linesFilled = nullptr) const {
+        return SetStatus(GdipMeasureString(nativeGraphics, string, length, font ? font->nativeFont : nullptr, &layoutRect,
+                                           stringFormat ? stringFormat->nativeFormat : nullptr, boundingBox,
+                                           codepointsFitted, linesFilled));
+    }
 
     Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
         return SetStatus(GdipDrawLineI(nativeGraphics, NativePen(pen), x1, y1, x2, y2));
@@ -80,6 +134,14 @@ protected:
 
     GpGraphics* nativeGraphics = nullptr;
     mutable Status lastResult = Ok;
+
+    friend class Font;
 };
+
+inline REAL Font::GetHeight(const Graphics* graphics) const {
+    REAL height = 0;
+    SetStatus(GdipGetFontHeight(nativeFont, graphics ? graphics->nativeGraphics : nullptr, &height));
+    return height;
+}
 
 }  // namespace Gdiplus

@@ -122,6 +122,43 @@ enum LinearGradientMode {
     LinearGradientModeBackwardDiagonal = 3,
 };
 
+enum TextRenderingHint {
+    TextRenderingHintSystemDefault = 0,
+    TextRenderingHintSingleBitPerPixelGridFit = 1,
+    TextRenderingHintSingleBitPerPixel = 2,
+    TextRenderingHintAntiAliasGridFit = 3,
+    TextRenderingHintAntiAlias = 4,
+    TextRenderingHintClearTypeGridFit = 5,
+};
+
+enum FontStyle {
+    FontStyleRegular = 0,
+    FontStyleBold = 1,
+    FontStyleItalic = 2,
+    FontStyleBoldItalic = 3,
+    FontStyleUnderline = 4,
+    FontStyleStrikeout = 8,
+};
+
+enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
+
+enum StringFormatFlags {
+    StringFormatFlagsDirectionRightToLeft = 0x0001,
+    StringFormatFlagsDirectionVertical = 0x0002,
+    StringFormatFlagsNoFitBlackBox = 0x0004,
+    StringFormatFlagsDisplayFormatControl = 0x0020,
+    StringFormatFlagsNoFontFallback = 0x0400,
+    StringFormatFlagsMeasureTrailingSpaces = 0x0800,
+    StringFormatFlagsNoWrap = 0x1000,
+    StringFormatFlagsLineLimit = 0x2000,
+    StringFormatFlagsNoClip = 0x4000,
+};
+
+// The number of UTF-16 units a family name buffer holds, its terminating zero included.
+#ifndef LF_FACESIZE
+#define LF_FACESIZE 32
+#endif
+
 enum DebugEventLevel { DebugEventLevelFatal, DebugEventLevelWarning };
 typedef void(WINAPI* DebugEventProc)(DebugEventLevel level, CHAR* message);
 

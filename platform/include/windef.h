@@ -19,6 +19,7 @@ typedef uint32_t ULONG;
 typedef float FLOAT;
 typedef char CHAR;
 typedef char16_t WCHAR;
+typedef WORD LANGID;
 typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;
 typedef char* LPSTR;

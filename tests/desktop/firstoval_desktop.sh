@@ -6,12 +6,15 @@
 #      (the X server is 24-bit TrueColor, so no colour conversion: the tolerance is zero), and
 #      again after the window is resized to 400x300;
 #   3. a key press of '1' reaches the program as VK 0x31, down and up;
-#   4. Alt+F4 goes through WM_SYSKEYDOWN to a close, and the program exits with code 0.
+#   4. a left click reaches it as a button press at its client coordinates;
+#   5. Alt+F4 goes through WM_SYSKEYDOWN to a close, and the program exits with code 0;
+#   6. started again, the window manager's close request (the close button) ends it with code 0.
 # Exits 0 on success, 1 on failure (saying what differed), 77 when the display tools are missing
 # outside CI (reported as skipped; in CI a missing tool is a failure). Every wait is bounded.
 set -uo pipefail
 
-bin=${1:?usage: firstoval_desktop.sh BIN_DIR}
+bin=${1:?usage: firstoval_desktop.sh BIN_DIR WM_CLOSE}
+wm_close=${2:?usage: firstoval_desktop.sh BIN_DIR WM_CLOSE}
 exe="$bin/firstoval"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -107,7 +110,11 @@ xdotool key --window "$wid" 1
 wait_for 20 traced "key up 0x31" || fail "key 1 did not arrive; trace: $(tr '\n' '|' <"$work/trace.txt")"
 traced "key down 0x31" || fail "key 1 came up without going down"
 
-# 5. Alt+F4: a system key, which DefWindowProcW turns into the close command. (xdotool may
+# 5. A click of the left button, at client coordinates.
+xdotool mousemove --window "$wid" 50 60 click 1
+wait_for 20 traced "button down left 50 60" || fail "the click did not arrive; trace: $(tr '\n' '|' <"$work/trace.txt")"
+
+# 6. Alt+F4: a system key, which DefWindowProcW turns into the close command. (xdotool may
 # complain that the window is gone before it sends the releases.)
 xdotool key --window "$wid" alt+F4 2>/dev/null
 wait_for 30 eval '! kill -0 "$prog_pid" 2>/dev/null' ||
@@ -118,4 +125,19 @@ prog_pid=""
 traced "syskey down 0x73" || fail "F4 with Alt was not a system key; trace: $(tr '\n' '|' <"$work/trace.txt")"
 traced "destroyed Firstoval" || fail "the window was not destroyed"
 ((code == 0)) || fail "exit code $code; program said: $(cat "$work/program.log")"
-echo "ok: Firstoval on Xvfb $DISPLAY matches the headless snapshot, takes keys, closes with Alt+F4"
+# 7. Again, closed by the window manager's close request, as the close button sends it.
+: >"$work/trace.txt"
+WIN32_BACKEND=qt WIN32_TRACE="$work/trace.txt" "$exe" >"$work/program.log" 2>&1 &
+prog_pid=$!
+wid=$(timeout 30 xdotool search --sync --name '^Firstoval$' 2>/dev/null | head -n1)
+[[ -n "$wid" ]] || fail "the second run showed no window; program said: $(cat "$work/program.log")"
+wait_for 30 traced "paint erase" || fail "the second run never painted"
+"$wm_close" "$wid" || fail "could not send the close request"
+wait_for 30 eval '! kill -0 "$prog_pid" 2>/dev/null' ||
+  fail "the program did not exit on the close request; trace: $(tr '\n' '|' <"$work/trace.txt")"
+wait "$prog_pid"
+code=$?
+prog_pid=""
+traced "close request" || fail "the close request was not seen"
+((code == 0)) || fail "exit code $code after the close request; program said: $(cat "$work/program.log")"
+echo "ok: Firstoval on Xvfb $DISPLAY matches the headless snapshot, takes keys and clicks, closes with Alt+F4 and by the close request"

@@ -68,6 +68,10 @@ struct GpPath : gdip::Object {
     gfx::Path path;
 };
 
+struct GpMatrix : gdip::Object {
+    gfx::Matrix matrix;
+};
+
 struct GpGraphics : gdip::Object {
     HDC hdc = nullptr;    // a graphics made on a device context
     HWND hwnd = nullptr;  // or on a window
@@ -76,4 +80,5 @@ struct GpGraphics : gdip::Object {
     float pageScale = 1;
     Gdiplus::SmoothingMode smoothing = Gdiplus::SmoothingModeDefault;
     Gdiplus::PixelOffsetMode pixelOffset = Gdiplus::PixelOffsetModeDefault;
+    Gdiplus::TextRenderingHint textHint = Gdiplus::TextRenderingHintSystemDefault;
 };
