@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gdiplusbase.h"
+#include "gdiplusimage.h"
 
 namespace Gdiplus {
 
@@ -78,6 +79,161 @@ public:
         Status s = SetStatus(GdipGetHatchBackgroundColor(nativeBrush, &argb));
         if (s == Ok) color->SetValue(argb);
         return s;
+    }
+};
+
+class LinearGradientBrush : public Brush {
+public:
+    LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1, const Color& color2) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrush(&point1, &point2, color1.GetValue(), color2.GetValue(), WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    LinearGradientBrush(const Point& point1, const Point& point2, const Color& color1, const Color& color2) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrushI(&point1, &point2, color1.GetValue(), color2.GetValue(), WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2, LinearGradientMode mode) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrushFromRect(&rect, color1.GetValue(), color2.GetValue(), mode, WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    LinearGradientBrush(const Rect& rect, const Color& color1, const Color& color2, LinearGradientMode mode) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrushFromRectI(&rect, color1.GetValue(), color2.GetValue(), mode, WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2, REAL angle,
+                        BOOL isAngleScalable = FALSE) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrushFromRectWithAngle(&rect, color1.GetValue(), color2.GetValue(), angle,
+                                                          isAngleScalable, WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    LinearGradientBrush(const Rect& rect, const Color& color1, const Color& color2, REAL angle,
+                        BOOL isAngleScalable = FALSE) {
+        GpLineGradient* brush = nullptr;
+        lastResult = GdipCreateLineBrushFromRectWithAngleI(&rect, color1.GetValue(), color2.GetValue(), angle,
+                                                           isAngleScalable, WrapModeTile, &brush);
+        SetNativeBrush(brush);
+    }
+    Status SetLinearColors(const Color& color1, const Color& color2) {
+        return SetStatus(GdipSetLineColors(nativeBrush, color1.GetValue(), color2.GetValue()));
+    }
+    Status GetLinearColors(Color* colors) const {
+        if (!colors) return SetStatus(InvalidParameter);
+        ARGB argb[2] = {0, 0};
+        Status s = SetStatus(GdipGetLineColors(nativeBrush, argb));
+        if (s == Ok) {
+            colors[0].SetValue(argb[0]);
+            colors[1].SetValue(argb[1]);
+        }
+        return s;
+    }
+    Status GetRectangle(RectF* rect) const { return SetStatus(GdipGetLineRect(nativeBrush, rect)); }
+    Status GetRectangle(Rect* rect) const { return SetStatus(GdipGetLineRectI(nativeBrush, rect)); }
+    Status SetWrapMode(WrapMode wrapMode) { return SetStatus(GdipSetLineWrapMode(nativeBrush, wrapMode)); }
+    WrapMode GetWrapMode() const {
+        WrapMode wrapMode = WrapModeTile;
+        SetStatus(GdipGetLineWrapMode(nativeBrush, &wrapMode));
+        return wrapMode;
+    }
+    Status SetGammaCorrection(BOOL useGammaCorrection) {
+        return SetStatus(GdipSetLineGammaCorrection(nativeBrush, useGammaCorrection));
+    }
+    BOOL GetGammaCorrection() const {
+        BOOL useGammaCorrection = FALSE;
+        SetStatus(GdipGetLineGammaCorrection(nativeBrush, &useGammaCorrection));
+        return useGammaCorrection;
+    }
+};
+
+class TextureBrush : public Brush {
+public:
+    TextureBrush(Image* image, WrapMode wrapMode = WrapModeTile) {
+        GpTexture* brush = nullptr;
+        lastResult = GdipCreateTexture(image ? image->nativeImage : nullptr, wrapMode, &brush);
+        SetNativeBrush(brush);
+    }
+    Status SetWrapMode(WrapMode wrapMode) { return SetStatus(GdipSetTextureWrapMode(nativeBrush, wrapMode)); }
+    WrapMode GetWrapMode() const {
+        WrapMode wrapMode = WrapModeTile;
+        SetStatus(GdipGetTextureWrapMode(nativeBrush, &wrapMode));
+        return wrapMode;
+    }
+};
+
+class RadiashadeBrush : public Brush {
+public:
+    RadiashadeBrush(const PointF* points, INT count, WrapMode wrapMode = WrapModeClamp) {
+        GpRadiashade* brush = nullptr;
+        lastResult = GdipCreateRadiashade(points, count, wrapMode, &brush);
+        SetNativeBrush(brush);
+    }
+    RadiashadeBrush(const Point* points, INT count, WrapMode wrapMode = WrapModeClamp) {
+        GpRadiashade* brush = nullptr;
+        lastResult = GdipCreateRadiashadeI(points, count, wrapMode, &brush);
+        SetNativeBrush(brush);
+    }
+    Status SetCenterColor(const Color& color) { return SetStatus(GdipSetRadiashadeCenterColor(nativeBrush, color.GetValue())); }
+    Status GetCenterColor(Color* color) const {
+        if (!color) return SetStatus(InvalidParameter);
+        ARGB argb = 0;
+        Status s = SetStatus(GdipGetRadiashadeCenterColor(nativeBrush, &argb));
+        if (s == Ok) color->SetValue(argb);
+        return s;
+    }
+    Status SetCenterPoint(const Point& point) { return SetStatus(GdipSetRadiashadeCenterPointI(nativeBrush, &point)); }
+    Status SetCenterPoint(const PointF& point) { return SetStatus(GdipSetRadiashadeCenterPoint(nativeBrush, &point)); }
+    Status GetCenterPoint(PointF* point) const { return SetStatus(GdipGetRadiashadeCenterPoint(nativeBrush, point)); }
+    Status GetCenterPoint(Point* point) const { return SetStatus(GdipGetRadiashadeCenterPointI(nativeBrush, point)); }
+    INT GetPointCount() const {
+        INT count = 0;
+        SetStatus(GdipGetRadiashadePointCount(nativeBrush, &count));
+        return count;
+    }
+    INT GetSurroundColorCount() const {
+        INT count = 0;
+        SetStatus(GdipGetRadiashadeSurroundColorCount(nativeBrush, &count));
+        return count;
+    }
+    // Sets one colour per point from the first; fewer colours than points repeat the last. On
+    // success `count` receives the number of colours set. The checks come before any
+    // allocation, so a count that is negative, zero or larger than the point count is refused.
+    Status SetSurroundColors(const Color* colors, INT* count) {
+        if (!colors || !count) return SetStatus(InvalidParameter);
+        const INT points = GetPointCount();
+        if (*count > points || points <= 0 || *count <= 0) return SetStatus(InvalidParameter);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(*count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        for (INT i = 0; i < *count; ++i) argb[i] = colors[i].GetValue();
+        INT set = *count;
+        Status s = SetStatus(GdipSetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &set));
+        if (s == Ok) *count = set;
+        GdipFree(argb);
+        return s;
+    }
+    Status GetSurroundColors(Color* colors, INT* count) const {
+        if (!colors || !count) return SetStatus(InvalidParameter);
+        const INT have = GetSurroundColorCount();
+        if (*count < have || have <= 0) return SetStatus(InsufficientBuffer);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(have)));
+        if (!argb) return SetStatus(OutOfMemory);
+        INT got = have;
+        Status s = SetStatus(GdipGetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &got));
+        if (s == Ok) {
+            for (INT i = 0; i < got; ++i) colors[i].SetValue(argb[i]);
+            *count = got;
+        }
+        GdipFree(argb);
+        return s;
+    }
+    Status SetWrapMode(WrapMode wrapMode) { return SetStatus(GdipSetRadiashadeWrapMode(nativeBrush, wrapMode)); }
+    WrapMode GetWrapMode() const {
+        WrapMode wrapMode = WrapModeClamp;
+        SetStatus(GdipGetRadiashadeWrapMode(nativeBrush, &wrapMode));
+        return wrapMode;
     }
 };
 

@@ -8,6 +8,7 @@ struct GpGraphics;
 struct GpPen;
 struct GpBrush;
 struct GpPath;
+struct GpImage;
 struct GpMatrix;
 struct GpFontFamily;
 struct GpFont;
@@ -81,6 +82,62 @@ GpStatus WINGDIPAPI GdipCreateHatchBrush(Gdiplus::HatchStyle hatchStyle, ARGB fo
 GpStatus WINGDIPAPI GdipGetHatchStyle(GpHatch* brush, Gdiplus::HatchStyle* hatchStyle);
 GpStatus WINGDIPAPI GdipGetHatchForegroundColor(GpHatch* brush, ARGB* foreColor);
 GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor);
+
+// Linear-gradient brushes.
+GpStatus WINGDIPAPI GdipCreateLineBrush(const Gdiplus::PointF* point1, const Gdiplus::PointF* point2, ARGB color1,
+                                        ARGB color2, Gdiplus::WrapMode wrapMode, GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipCreateLineBrushI(const Gdiplus::Point* point1, const Gdiplus::Point* point2, ARGB color1,
+                                         ARGB color2, Gdiplus::WrapMode wrapMode, GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipCreateLineBrushFromRect(const Gdiplus::RectF* rect, ARGB color1, ARGB color2,
+                                                Gdiplus::LinearGradientMode mode, Gdiplus::WrapMode wrapMode,
+                                                GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipCreateLineBrushFromRectI(const Gdiplus::Rect* rect, ARGB color1, ARGB color2,
+                                                 Gdiplus::LinearGradientMode mode, Gdiplus::WrapMode wrapMode,
+                                                 GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipCreateLineBrushFromRectWithAngle(const Gdiplus::RectF* rect, ARGB color1, ARGB color2, REAL angle,
+                                                         BOOL isAngleScalable, Gdiplus::WrapMode wrapMode,
+                                                         GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipCreateLineBrushFromRectWithAngleI(const Gdiplus::Rect* rect, ARGB color1, ARGB color2, REAL angle,
+                                                          BOOL isAngleScalable, Gdiplus::WrapMode wrapMode,
+                                                          GpLineGradient** lineGradient);
+GpStatus WINGDIPAPI GdipSetLineColors(GpLineGradient* brush, ARGB color1, ARGB color2);
+GpStatus WINGDIPAPI GdipGetLineColors(GpLineGradient* brush, ARGB* colors);
+GpStatus WINGDIPAPI GdipGetLineRect(GpLineGradient* brush, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetLineRectI(GpLineGradient* brush, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipSetLineWrapMode(GpLineGradient* brush, Gdiplus::WrapMode wrapMode);
+GpStatus WINGDIPAPI GdipGetLineWrapMode(GpLineGradient* brush, Gdiplus::WrapMode* wrapMode);
+GpStatus WINGDIPAPI GdipSetLineGammaCorrection(GpLineGradient* brush, BOOL useGammaCorrection);
+GpStatus WINGDIPAPI GdipGetLineGammaCorrection(GpLineGradient* brush, BOOL* useGammaCorrection);
+
+// Texture brushes.
+GpStatus WINGDIPAPI GdipCreateTexture(GpImage* image, Gdiplus::WrapMode wrapMode, GpTexture** texture);
+GpStatus WINGDIPAPI GdipSetTextureWrapMode(GpTexture* brush, Gdiplus::WrapMode wrapMode);
+GpStatus WINGDIPAPI GdipGetTextureWrapMode(GpTexture* brush, Gdiplus::WrapMode* wrapMode);
+
+// Path-gradient brushes.
+GpStatus WINGDIPAPI GdipCreateRadiashade(const Gdiplus::PointF* points, INT count, Gdiplus::WrapMode wrapMode,
+                                         GpRadiashade** brush);
+GpStatus WINGDIPAPI GdipCreateRadiashadeI(const Gdiplus::Point* points, INT count, Gdiplus::WrapMode wrapMode,
+                                          GpRadiashade** brush);
+GpStatus WINGDIPAPI GdipSetRadiashadeCenterColor(GpRadiashade* brush, ARGB color);
+GpStatus WINGDIPAPI GdipGetRadiashadeCenterColor(GpRadiashade* brush, ARGB* color);
+GpStatus WINGDIPAPI GdipSetRadiashadeSurroundColorsWithCount(GpRadiashade* brush, const ARGB* colors, INT* count);
+GpStatus WINGDIPAPI GdipGetRadiashadeSurroundColorsWithCount(GpRadiashade* brush, ARGB* colors, INT* count);
+GpStatus WINGDIPAPI GdipGetRadiashadeSurroundColorCount(GpRadiashade* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetRadiashadePointCount(GpRadiashade* brush, INT* count);
+GpStatus WINGDIPAPI GdipSetRadiashadeCenterPoint(GpRadiashade* brush, const Gdiplus::PointF* point);
+GpStatus WINGDIPAPI GdipSetRadiashadeCenterPointI(GpRadiashade* brush, const Gdiplus::Point* point);
+GpStatus WINGDIPAPI GdipGetRadiashadeCenterPoint(GpRadiashade* brush, Gdiplus::PointF* point);
+GpStatus WINGDIPAPI GdipGetRadiashadeCenterPointI(GpRadiashade* brush, Gdiplus::Point* point);
+GpStatus WINGDIPAPI GdipSetRadiashadeWrapMode(GpRadiashade* brush, Gdiplus::WrapMode wrapMode);
+GpStatus WINGDIPAPI GdipGetRadiashadeWrapMode(GpRadiashade* brush, Gdiplus::WrapMode* wrapMode);
+
+// Images.
+GpStatus WINGDIPAPI GdipLoadImageFromFile(const WCHAR* filename, GpImage** image);
+GpStatus WINGDIPAPI GdipDisposeImage(GpImage* image);
+GpStatus WINGDIPAPI GdipGetImageWidth(GpImage* image, UINT* width);
+GpStatus WINGDIPAPI GdipGetImageHeight(GpImage* image, UINT* height);
+GpStatus WINGDIPAPI GdipGetImagePixelFormat(GpImage* image, Gdiplus::PixelFormat* format);
 
 // Page transform and text rendering hint of a graphics.
 GpStatus WINGDIPAPI GdipSetPageUnit(GpGraphics* graphics, Gdiplus::Unit unit);

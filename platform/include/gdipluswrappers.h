@@ -3,6 +3,7 @@
 // every drawing call on it fails without drawing.
 #pragma once
 
+#include "gdiplusimage.h"
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
 #include "gdiplusgraphics.h"

@@ -2,7 +2,13 @@
 // Each keeps what its flat functions set and get, and makes the paint that fills with it.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "api/objects.h"
+#include "paint/linear_gradient.h"
+#include "paint/path_gradient.h"
+#include "paint/pixmap.h"
 
 namespace gdip {
 
@@ -14,6 +20,40 @@ struct HatchFill final : GpBrush {
     std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
     HatchStyle style;
     ARGB foreColor, backColor;
+};
+
+// A linear gradient: t = 0 to 1 along its axis in brush space, from colors[0] to colors[1].
+// `rect` is what GdipGetLineRect reports: the rectangle given, or the one spanned by the points.
+struct LineGradient final : GpBrush {
+    BrushType type() const override { return BrushTypeLinearGradient; }
+    std::unique_ptr<GpBrush> clone() const override;
+    std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    gfx::GradientAxis axis;
+    gfx::RectF rect;
+    ARGB colors[2] = {0xFF000000, 0xFFFFFFFF};
+    WrapMode wrap = WrapModeTile;
+    bool gammaCorrection = false;
+};
+
+// A texture: its own premultiplied copy of the image (shared with its clones), so the image may
+// be disposed of while the brush lives on. Texel (0, 0) is at the world origin.
+struct TextureFill final : GpBrush {
+    BrushType type() const override { return BrushTypeTextureFill; }
+    std::unique_ptr<GpBrush> clone() const override;
+    std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    std::shared_ptr<const gfx::Pixmap> image;
+    WrapMode wrap = WrapModeTile;
+};
+
+// A path gradient made from points. `surroundCount` is how many surround colours were set: the
+// shape's colour list has one per point, the last set one repeated to the end.
+struct Radiashade final : GpBrush {
+    BrushType type() const override { return BrushTypePathGradient; }
+    std::unique_ptr<GpBrush> clone() const override;
+    std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    gfx::PathGradientShape shape;
+    int surroundCount = 1;
+    WrapMode wrap = WrapModeClamp;
 };
 
 }  // namespace gdip

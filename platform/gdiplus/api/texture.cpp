@@ -1,0 +1,59 @@
+// Texture brushes: an image repeated from the world origin with a wrap mode.
+#include "api/brushes.h"
+#include "api/image.h"
+#include "paint/texture.h"
+
+using namespace Gdiplus;
+using gdip::lookup;
+
+namespace gdip {
+
+std::unique_ptr<GpBrush> TextureFill::clone() const {
+    auto c = std::make_unique<TextureFill>();
+    c->image = image;
+    c->wrap = wrap;
+    return c;
+}
+
+std::unique_ptr<gfx::Paint> TextureFill::makePaint(const gfx::Matrix& world) const {
+    return gfx::makeTexturePaint(image, world, gfx::WrapMode(wrap));
+}
+
+}  // namespace gdip
+
+namespace {
+
+bool validWrap(WrapMode wrap) { return wrap >= WrapModeTile && wrap <= WrapModeClamp; }
+
+}  // namespace
+
+extern "C" {
+
+GpStatus WINGDIPAPI GdipCreateTexture(GpImage* image, WrapMode wrapMode, GpTexture** texture) {
+    if (!texture) return InvalidParameter;
+    *texture = nullptr;
+    if (!gdip::started()) return GdiplusNotInitialized;
+    GpImage* source = lookup<GpImage>(image);
+    if (!source || !validWrap(wrapMode)) return InvalidParameter;
+    auto* b = new gdip::TextureFill();
+    b->image = std::make_shared<const gfx::Pixmap>(img::toPixmap(source->image));
+    b->wrap = wrapMode;
+    *texture = b;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetTextureWrapMode(GpTexture* brush, WrapMode wrapMode) {
+    auto* b = lookup<gdip::TextureFill>(brush);
+    if (!b || !validWrap(wrapMode)) return InvalidParameter;
+    b->wrap = wrapMode;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetTextureWrapMode(GpTexture* brush, WrapMode* wrapMode) {
+    auto* b = lookup<gdip::TextureFill>(brush);
+    if (!b || !wrapMode) return InvalidParameter;
+    *wrapMode = b->wrap;
+    return Ok;
+}
+
+}  // extern "C"

@@ -1,0 +1,26 @@
+#include "image/codec.h"
+
+namespace img {
+
+namespace {
+
+const Codec kCodecs[] = {
+    {"JPEG", "image/jpeg", "*.JPG;*.JPEG;*.JPE;*.JFIF", &isJpeg, &decodeJpeg},
+};
+
+}  // namespace
+
+std::span<const Codec> codecs() { return kCodecs; }
+
+Status decode(std::span<const uint8_t> bytes, Image& image) {
+    image = Image{};
+    for (const Codec& codec : codecs()) {
+        if (!codec.recognises(bytes)) continue;
+        const Status status = codec.decode(bytes, image);
+        if (status != Status::Ok) image = Image{};
+        return status;
+    }
+    return Status::UnknownFormat;
+}
+
+}  // namespace img

@@ -1,0 +1,144 @@
+#include "paint/linear_gradient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "paint/color.h"
+#include "paint/solid.h"
+
+namespace gfx {
+
+GradientAxis axisBetween(PointF start, PointF end) {
+    const double dx = double(end.x) - start.x, dy = double(end.y) - start.y;
+    const double length2 = dx * dx + dy * dy;
+    return {dx / length2, dy / length2, -(start.x * dx + start.y * dy) / length2};
+}
+
+GradientAxis axisOverRect(RectF rect, float degrees, bool scaled) {
+    const double radians = double(degrees) * std::numbers::pi / 180.0;
+    double nx = std::cos(radians), ny = std::sin(radians);
+    // In the rectangle mapped to the unit square, u = (x - left) / width and v likewise, the
+    // direction (cos, sin) becomes the normal (cos / width, sin / height) in the rectangle.
+    if (scaled) {
+        nx /= rect.width;
+        ny /= rect.height;
+    }
+    // The corners' projections on the normal: the smallest gets t = 0, the largest t = 1.
+    const double xs[2] = {rect.x, double(rect.x) + rect.width}, ys[2] = {rect.y, double(rect.y) + rect.height};
+    double lo = INFINITY, hi = -INFINITY;
+    for (double x : xs)
+        for (double y : ys) {
+            lo = std::min(lo, nx * x + ny * y);
+            hi = std::max(hi, nx * x + ny * y);
+        }
+    const double span = hi - lo;
+    return {nx / span, ny / span, -lo / span};
+}
+
+namespace {
+
+// sRGB-like transfer with gamma 2.2, the one the platform uses for gamma-corrected gradients.
+double toLinear(uint32_t c) { return std::pow(c / 255.0, 2.2); }
+uint32_t fromLinear(double v) { return uint32_t(std::lround(std::pow(std::clamp(v, 0.0, 1.0), 1 / 2.2) * 255)); }
+
+}  // namespace
+
+GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected) {
+    GradientRamp ramp;
+    for (int i = 0; i < 256; ++i) {
+        const double t = i / 255.0;
+        uint32_t argb = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t a = (color1 >> shift) & 0xFF, b = (color2 >> shift) & 0xFF;
+            uint32_t v;
+            if (gammaCorrected && shift < 24) v = fromLinear(toLinear(a) + (toLinear(b) - toLinear(a)) * t);
+            else v = uint32_t(std::lround(a + (double(b) - a) * t));
+            argb |= v << shift;
+        }
+        ramp[i] = premultiply(argb);
+    }
+    return ramp;
+}
+
+namespace {
+
+// t in 32.32 fixed point for the repeating modes: the fraction picks the ramp entry (rounded to
+// the nearest of the 256), the integer part says which repeat, and mirrored repeats run the
+// fraction backwards. Exact to 2^-32 per pixel, so a 4096-pixel row drifts less than 1e-6.
+struct Repeat {
+    static uint32_t fraction(int64_t t) { return uint32_t(t); }
+};
+struct Mirror {
+    static uint32_t fraction(int64_t t) {
+        const uint32_t odd = uint32_t(t >> 32) & 1;
+        return uint32_t(t) ^ (0u - odd);
+    }
+};
+
+template <typename Wrap>
+class PeriodicGradient final : public Paint {
+public:
+    PeriodicGradient(double a, double b, double c, const GradientRamp& ramp, bool opaque)
+        : a_(a), b_(b), c_(c), ramp_(ramp), opaque_(opaque) {}
+
+    void fetch(int x, int y, int len, uint32_t* out) override {
+        // The pattern has period 2 in t (1 for Repeat), and x steps by whole pixels, so t and its
+        // step can both be taken modulo 2 without changing any colour; this keeps the fixed-point
+        // values small whatever the coordinates.
+        double t0 = a_ * x + b_ * y + c_;
+        t0 -= 2 * std::floor(t0 / 2);
+        double step = a_ - 2 * std::floor(a_ / 2);
+        int64_t t = std::llround(std::ldexp(t0, 32));
+        const int64_t dt = std::llround(std::ldexp(step, 32));
+        for (int i = 0; i < len; ++i, t += dt) {
+            const uint64_t f = Wrap::fraction(t);
+            out[i] = ramp_[(f * 255 + (uint64_t(1) << 31)) >> 32];
+        }
+    }
+    bool isOpaque() const override { return opaque_; }
+
+private:
+    double a_, b_, c_;
+    GradientRamp ramp_;
+    bool opaque_;
+};
+
+class PaddedGradient final : public Paint {
+public:
+    PaddedGradient(double a, double b, double c, const GradientRamp& ramp, bool opaque)
+        : a_(a), b_(b), c_(c), ramp_(ramp), opaque_(opaque) {}
+
+    void fetch(int x, int y, int len, uint32_t* out) override {
+        const double t0 = a_ * x + b_ * y + c_;
+        for (int i = 0; i < len; ++i) {
+            const double t = std::clamp(t0 + a_ * i, 0.0, 1.0);
+            out[i] = ramp_[int(t * 255 + 0.5)];
+        }
+    }
+    bool isOpaque() const override { return opaque_; }
+
+private:
+    double a_, b_, c_;
+    GradientRamp ramp_;
+    bool opaque_;
+};
+
+}  // namespace
+
+std::unique_ptr<Paint> makeLinearGradientPaint(const GradientAxis& axis, const Matrix& brushToDevice,
+                                               const GradientRamp& ramp, WrapMode wrap) {
+    Matrix inverse = brushToDevice;
+    if (!inverse.invert()) return std::make_unique<SolidPaint>(0);
+    // t at device (x, y) = axis at (inverse of (x, y)), an affine function a x + b y + c.
+    const double a = axis.nx * inverse.m11 + axis.ny * inverse.m12;
+    const double b = axis.nx * inverse.m21 + axis.ny * inverse.m22;
+    const double c = axis.nx * inverse.dx + axis.ny * inverse.dy + axis.offset;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::make_unique<SolidPaint>(0);
+    const bool opaque = (ramp.front() >> 24) == 255 && (ramp.back() >> 24) == 255;
+    if (flipsX(wrap)) return std::make_unique<PeriodicGradient<Mirror>>(a, b, c, ramp, opaque);
+    if (wrap == WrapMode::Clamp) return std::make_unique<PaddedGradient>(a, b, c, ramp, opaque);
+    return std::make_unique<PeriodicGradient<Repeat>>(a, b, c, ramp, opaque);
+}
+
+}  // namespace gfx

@@ -1,0 +1,233 @@
+#include "paint/path_gradient.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "paint/color.h"
+#include "paint/solid.h"
+
+namespace gfx {
+
+namespace {
+
+double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// Barycentric weights may come out a hair below zero on a triangle's own edge; this much is
+// still inside, so neighbouring triangles leave no gap between them.
+constexpr double kEdgeSlack = 1e-6;
+
+struct Weights {
+    double w0, w1, w2;  // of the centre, p[i] and p[i+1]
+};
+
+// The premultiplied colour of weights over the colours of a triangle.
+uint32_t shade(const Weights& w, uint32_t c0, uint32_t c1, uint32_t c2) {
+    uint32_t argb = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const double v = w.w0 * ((c0 >> shift) & 0xFF) + w.w1 * ((c1 >> shift) & 0xFF) + w.w2 * ((c2 >> shift) & 0xFF);
+        argb |= uint32_t(std::clamp(std::lround(v), 0L, 255L)) << shift;
+    }
+    return premultiply(argb);
+}
+
+// Where a point of brush space lands in the original polygon's space: which tile, and the
+// tile's copy mirrored for the flip modes. Clamp has one tile, the plane itself.
+struct Tile {
+    double offsetX, offsetY;  // added to a point, after mirroring
+    bool mirrorX, mirrorY;
+};
+
+Tile tileOf(const PathGradientShape& s, WrapMode wrap, int64_t i, int64_t j) {
+    const RectF& r = s.bounds;
+    return {-double(i) * r.width, -double(j) * r.height, flipsX(wrap) && (i & 1) != 0, flipsY(wrap) && (j & 1) != 0};
+}
+
+// The shift first, then the mirror about the polygon's bounding rectangle: x -> 2 left + width - x.
+
+PointF toLocal(const PathGradientShape& s, const Tile& t, double x, double y) {
+    double lx = x + t.offsetX, ly = y + t.offsetY;
+    if (t.mirrorX) lx = 2.0 * s.bounds.x + s.bounds.width - lx;
+    if (t.mirrorY) ly = 2.0 * s.bounds.y + s.bounds.height - ly;
+    return {float(lx), float(ly)};
+}
+
+int64_t floorToInt(double v) { return int64_t(std::floor(std::clamp(v, -4e15, 4e15))); }
+
+}  // namespace
+
+uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p) {
+    const size_t n = s.points.size();
+    if (n < 3 || !(s.bounds.width > 0) || !(s.bounds.height > 0)) return 0;
+    Tile tile{0, 0, false, false};
+    if (wrap != WrapMode::Clamp)
+        tile = tileOf(s, wrap, floorToInt((p.x - s.bounds.x) / double(s.bounds.width)),
+                      floorToInt((p.y - s.bounds.y) / double(s.bounds.height)));
+    const PointF q = toLocal(s, tile, p.x, p.y);
+
+    // Even-odd: edges with one end above or on the point's row and the other below, crossing the
+    // row at or left of the point.
+    bool inside = false;
+    for (size_t k = 0; k < n; ++k) {
+        const PointF a = s.points[k], b = s.points[(k + 1) % n];
+        if ((a.y <= q.y) == (b.y <= q.y)) continue;
+        const double x = a.x + (double(q.y) - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
+        if (x <= q.x) inside = !inside;
+    }
+    if (!inside) return 0;
+
+    // The last fan triangle that holds the point; failing that, the one it is nearest to.
+    uint32_t color = 0;
+    double best = -INFINITY;
+    for (size_t k = 0; k < n; ++k) {
+        const PointF v1 = s.points[k], v2 = s.points[(k + 1) % n];
+        const double e1x = double(v1.x) - s.center.x, e1y = double(v1.y) - s.center.y;
+        const double e2x = double(v2.x) - s.center.x, e2y = double(v2.y) - s.center.y;
+        const double det = cross(e1x, e1y, e2x, e2y);
+        if (std::abs(det) < 1e-9) continue;
+        const double qx = double(q.x) - s.center.x, qy = double(q.y) - s.center.y;
+        Weights w;
+        w.w1 = cross(qx, qy, e2x, e2y) / det;
+        w.w2 = cross(e1x, e1y, qx, qy) / det;
+        w.w0 = 1 - w.w1 - w.w2;
+        const double least = std::min({w.w0, w.w1, w.w2});
+        if (least >= -kEdgeSlack || least > best) {
+            best = least >= -kEdgeSlack ? 0 : least;
+            color = shade(w, s.centerColor, s.colors[k], s.colors[(k + 1) % n]);
+        }
+    }
+    return color;
+}
+
+namespace {
+
+class PathGradientPaint final : public Paint {
+public:
+    PathGradientPaint(PathGradientShape shape, const Matrix& deviceToBrush, WrapMode wrap)
+        : s_(std::move(shape)), m_(deviceToBrush), wrap_(wrap) {
+        crossings_.reserve(s_.points.size());
+    }
+
+    void fetch(int x, int y, int len, uint32_t* out) override {
+        std::fill(out, out + len, 0u);
+        // The row in brush space: P(t) = a + t d for pixel x + t.
+        const double ax = double(m_.m11) * x + double(m_.m21) * y + m_.dx;
+        const double ay = double(m_.m12) * x + double(m_.m22) * y + m_.dy;
+        const double dx = m_.m11, dy = m_.m12;
+        if (wrap_ == WrapMode::Clamp) {
+            shadeTile({0, 0, false, false}, ax, ay, dx, dy, len, out);
+            return;
+        }
+        const RectF& r = s_.bounds;
+        // Tiles narrower or lower than two pixels along the row: sample pixel by pixel.
+        if (std::abs(dx) * 2 > r.width || std::abs(dy) * 2 > r.height) {
+            for (int t = 0; t < len; ++t) out[t] = pathGradientColorAt(s_, wrap_, {float(ax + t * dx), float(ay + t * dy)});
+            return;
+        }
+        // The tiles the row passes through, one more on every side for points on tile borders.
+        const double x0 = ax, x1 = ax + (len - 1) * dx, y0 = ay, y1 = ay + (len - 1) * dy;
+        const int64_t i0 = floorToInt((std::min(x0, x1) - r.x) / r.width) - 1;
+        const int64_t i1 = floorToInt((std::max(x0, x1) - r.x) / r.width) + 1;
+        for (int64_t i = i0; i <= i1; ++i) {
+            // The part of the row within column i, and the rows of tiles it passes through there.
+            double ty0 = std::min(y0, y1), ty1 = std::max(y0, y1);
+            if (dx != 0 && dy != 0) {
+                const double ta = (r.x + double(i) * r.width - ax) / dx, tb = (r.x + double(i + 1) * r.width - ax) / dx;
+                const double lo = std::clamp(std::min(ta, tb), 0.0, double(len - 1));
+                const double hi = std::clamp(std::max(ta, tb), 0.0, double(len - 1));
+                ty0 = std::min(ay + lo * dy, ay + hi * dy);
+                ty1 = std::max(ay + lo * dy, ay + hi * dy);
+            }
+            const int64_t j0 = floorToInt((ty0 - r.y) / r.height) - 1, j1 = floorToInt((ty1 - r.y) / r.height) + 1;
+            for (int64_t j = j0; j <= j1; ++j) shadeTile(tileOf(s_, wrap_, i, j), ax, ay, dx, dy, len, out);
+        }
+    }
+
+private:
+    // Paints the pixels of the row that lie in this tile's copy of the polygon.
+    void shadeTile(const Tile& tile, double ax, double ay, double dx, double dy, int len, uint32_t* out) {
+        // The row in the polygon's own space: Q(t) = la + t ld.
+        const PointF a = toLocal(s_, tile, ax, ay);
+        const double lax = a.x, lay = a.y;
+        const double ldx = tile.mirrorX ? -dx : dx, ldy = tile.mirrorY ? -dy : dy;
+        const size_t n = s_.points.size();
+
+        // Where the row crosses the boundary, as t. A point of the boundary counts as on the side
+        // of the row's normal it is not strictly beyond (the even-odd rule of the reference).
+        const double nx = -ldy, ny = ldx, dd = ldx * ldx + ldy * ldy;
+        crossings_.clear();
+        for (size_t k = 0; k < n; ++k) {
+            const PointF e0 = s_.points[k], e1 = s_.points[(k + 1) % n];
+            const double d0 = nx * (e0.x - lax) + ny * (e0.y - lay), d1 = nx * (e1.x - lax) + ny * (e1.y - lay);
+            if ((d0 <= 0) == (d1 <= 0)) continue;
+            const double u = d0 / (d0 - d1);
+            const double px = e0.x + u * (double(e1.x) - e0.x) - lax, py = e0.y + u * (double(e1.y) - e0.y) - lay;
+            crossings_.push_back((px * ldx + py * ldy) / dd);
+        }
+        if (crossings_.size() < 2) return;
+        std::sort(crossings_.begin(), crossings_.end());
+
+        for (size_t c = 0; c + 1 < crossings_.size(); c += 2) {
+            // Pixels t with crossing[c] <= t < crossing[c + 1] are inside.
+            const int64_t from = std::max<int64_t>(0, int64_t(std::ceil(std::max(crossings_[c], -1.0))));
+            const int64_t to = std::min<int64_t>(len, int64_t(std::ceil(std::min(crossings_[c + 1], double(len)))));
+            if (from < to) shadeSpan(lax, lay, ldx, ldy, int(from), int(to), out);
+        }
+    }
+
+    // Shades pixels from .. to-1 of the row, all inside the polygon, triangle by triangle.
+    void shadeSpan(double lax, double lay, double ldx, double ldy, int from, int to, uint32_t* out) {
+        const size_t n = s_.points.size();
+        const double cx = s_.center.x, cy = s_.center.y;
+        for (size_t k = 0; k < n; ++k) {
+            const PointF v1 = s_.points[k], v2 = s_.points[(k + 1) % n];
+            const double e1x = v1.x - cx, e1y = v1.y - cy, e2x = v2.x - cx, e2y = v2.y - cy;
+            const double det = cross(e1x, e1y, e2x, e2y);
+            if (std::abs(det) < 1e-9) continue;
+            // The weights along the row are affine in t: w = base + t slope.
+            const double qx = lax - cx, qy = lay - cy;
+            const double b1 = cross(qx, qy, e2x, e2y) / det, s1 = cross(ldx, ldy, e2x, e2y) / det;
+            const double b2 = cross(e1x, e1y, qx, qy) / det, s2 = cross(e1x, e1y, ldx, ldy) / det;
+            const double base[3] = {1 - b1 - b2, b1, b2}, slope[3] = {-s1 - s2, s1, s2};
+            double lo = from, hi = to - 1;
+            for (int m = 0; m < 3; ++m) {
+                if (slope[m] > 0) lo = std::max(lo, std::ceil((-kEdgeSlack - base[m]) / slope[m]));
+                else if (slope[m] < 0) hi = std::min(hi, std::floor((-kEdgeSlack - base[m]) / slope[m]));
+                else if (base[m] < -kEdgeSlack) hi = lo - 1;
+            }
+            if (lo > hi) continue;
+            // Each channel is affine in t too.
+            const uint32_t c0 = s_.centerColor, c1 = s_.colors[k], c2 = s_.colors[(k + 1) % n];
+            double chBase[4], chSlope[4];
+            for (int ch = 0; ch < 4; ++ch) {
+                const double v0 = (c0 >> (8 * ch)) & 0xFF, v1c = (c1 >> (8 * ch)) & 0xFF, v2c = (c2 >> (8 * ch)) & 0xFF;
+                chBase[ch] = base[0] * v0 + base[1] * v1c + base[2] * v2c;
+                chSlope[ch] = slope[0] * v0 + slope[1] * v1c + slope[2] * v2c;
+            }
+            for (int t = int(lo); t <= int(hi); ++t) {
+                uint32_t argb = 0;
+                for (int ch = 0; ch < 4; ++ch) {
+                    const double v = chBase[ch] + t * chSlope[ch];
+                    argb |= uint32_t(std::clamp(v + 0.5, 0.0, 255.0)) << (8 * ch);
+                }
+                out[t] = premultiply(argb);
+            }
+        }
+    }
+
+    PathGradientShape s_;
+    Matrix m_;
+    WrapMode wrap_;
+    std::vector<double> crossings_;
+};
+
+}  // namespace
+
+std::unique_ptr<Paint> makePathGradientPaint(PathGradientShape shape, const Matrix& brushToDevice, WrapMode wrap) {
+    Matrix inverse = brushToDevice;
+    const bool usable = shape.points.size() >= 3 && shape.colors.size() == shape.points.size() &&
+                        shape.bounds.width > 0 && shape.bounds.height > 0 && inverse.invert();
+    if (!usable) return std::make_unique<SolidPaint>(0);
+    return std::make_unique<PathGradientPaint>(std::move(shape), inverse, wrap);
+}
+
+}  // namespace gfx
