@@ -1,0 +1,222 @@
+// The text engine: families and faces, shaping with fallback, line layout, glyph masks and the
+// glyph cache, the rendering modes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geometry/curve.h"
+#include "paint/solid.h"
+#include "text/draw.h"
+#include "text/fonts.h"
+#include "text/layout.h"
+
+using namespace gfx;
+using namespace gfx::text;
+
+namespace {
+
+FontSpec fontOf(const std::string& name, bool bold = false, bool italic = false) {
+    FontSpec spec;
+    auto family = findFamily(name);
+    if (!family) return spec;
+    auto choice = chooseFace(*family, bold, italic);
+    if (!choice) return spec;
+    spec.primary = StyledFace{loadFace(choice->file), choice->syntheticBold, choice->syntheticItalic};
+    spec.bold = bold;
+    spec.italic = italic;
+    return spec;
+}
+
+constexpr char16_t kSentence[] = u"Typeslate function draws a string in layout rectangle with a specified font.";
+
+// Glyph origins of a layout, by line (same baseline).
+std::vector<std::vector<PointF>> linesOf(const TextLayout& layout) {
+    std::vector<std::vector<PointF>> lines;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const float key = layout.vertical ? g.origin.x : g.origin.y;
+        if (lines.empty() || std::fabs((layout.vertical ? lines.back()[0].x : lines.back()[0].y) - key) > 0.5f) lines.emplace_back();
+        lines.back().push_back(g.origin);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(TextFamilies, InstalledNamesAndAliases) {
+    struct { const char* name; const char* family; } cases[] = {
+        {"Arial", "Liberation Sans"},          // our alias
+        {"ARIAL", "Liberation Sans"},          // names are matched without regard to case
+        {"궁서", "UnGungseo"},                  // our alias, in Korean
+        {"Liberation Sans", "Liberation Sans"},
+        {"나눔고딕", "나눔고딕"},                // a family's other name
+        {"No Such Family", nullptr},
+        {"sans-serif", nullptr},               // a generic name is not an installed family
+        {"", nullptr},
+    };
+    for (auto& c : cases) {
+        auto found = findFamily(c.name);
+        if (c.family) {
+            ASSERT_TRUE(found) << c.name;
+            EXPECT_EQ(*found, c.family) << c.name;
+        } else {
+            EXPECT_FALSE(found) << c.name;
+        }
+    }
+    EXPECT_TRUE(findFamily(sansSerifFamily()));
+}
+
+TEST(TextFamilies, InstalledListHasEachFamilyOnce) {
+    const auto& families = installedFamilies();
+    ASSERT_FALSE(families.empty());
+    std::set<std::string> seen(families.begin(), families.end());
+    EXPECT_EQ(seen.size(), families.size());
+    for (const char* name : {"Liberation Sans", "UnGungseo", "NanumGothic"}) EXPECT_TRUE(seen.count(name)) << name;
+    for (const std::string& name : families) EXPECT_TRUE(findFamily(name)) << name;
+}
+
+TEST(TextFamilies, MissingStylesAreSynthesised) {
+    struct { const char* family; bool bold, italic, syntheticBold, syntheticItalic; } cases[] = {
+        {"Liberation Sans", true, true, false, false},  // has all four faces
+        {"UnGungseo", false, false, false, false},
+        {"UnGungseo", true, false, true, false},        // one face only
+        {"UnGungseo", true, true, true, true},
+    };
+    for (auto& c : cases) {
+        auto choice = chooseFace(c.family, c.bold, c.italic);
+        ASSERT_TRUE(choice) << c.family;
+        EXPECT_EQ(choice->syntheticBold, c.syntheticBold) << c.family << c.bold << c.italic;
+        EXPECT_EQ(choice->syntheticItalic, c.syntheticItalic) << c.family << c.bold << c.italic;
+    }
+}
+
+TEST(TextShaping, NoCharacterOfLatinOrHangulIsLeftWithoutAGlyph) {
+    // Every installed family, and the generic sans-serif family, draws both scripts: what a
+    // face lacks comes from the fallback faces.
+    std::vector<std::string> families = installedFamilies();
+    families.push_back(sansSerifFamily());
+    for (const std::string& family : families) {
+        FontSpec font = fontOf(family);
+        ASSERT_TRUE(font.primary.face) << family;
+        for (const ShapedGlyph& g : shapeText(u"Anti Aliasing Test 글자를 부드럽게 출력한다.", font))
+            EXPECT_NE(g.glyph, 0u) << family << " at " << g.cluster;
+    }
+}
+
+TEST(TextLayout, WrapsAtTheWidthAndAligns) {
+    const FontSpec arial = fontOf("Arial");
+    const RectF box{10, 10, 200, 200};
+    struct { Align align, lineAlign; } cases[] = {{Align::Near, Align::Near}, {Align::Center, Align::Center}, {Align::Far, Align::Far}};
+    for (auto& c : cases) {
+        LayoutFormat format;
+        format.align = c.align;
+        format.lineAlign = c.lineAlign;
+        TextLayout layout = layoutText(kSentence, arial, 20, box, format);
+        auto lines = linesOf(layout);
+        ASSERT_EQ(layout.lineCount, 4) << int(c.align);
+        ASSERT_EQ(lines.size(), 4u);
+        // Every line fits the box less the padding of a sixth of the em on both sides.
+        EXPECT_GE(layout.extent.x, box.x - 0.01f);
+        EXPECT_LE(layout.extent.x + layout.extent.width, box.x + box.width + 0.01f);
+        const float block = layout.lineHeight * 4;
+        const float expectedTop = c.lineAlign == Align::Near ? 10 : c.lineAlign == Align::Center ? 110 - block / 2 : 210 - block;
+        EXPECT_NEAR(layout.extent.y, expectedTop, 0.01f);
+        if (c.align == Align::Near) {
+            for (auto& line : lines) EXPECT_NEAR(line[0].x, 10 + 20.0f / 6, 0.01f);
+        }
+    }
+    // The first line of the sentence at 20 pixels, as the platform breaks it.
+    TextLayout near = layoutText(kSentence, arial, 20, box, {});
+    EXPECT_EQ(linesOf(near)[0].size(), std::u16string_view(u"Typeslate function ").size());
+}
+
+TEST(TextLayout, OriginsBreaksAndVerticalLines) {
+    const FontSpec arial = fontOf("Arial");
+    struct { const char16_t* text; RectF box; bool vertical; int lines; } cases[] = {
+        {kSentence, {10, 10, 0, 0}, false, 1},                 // an origin: no wrapping
+        {u"one\ntwo\r\nthree\rfour", {0, 0, 0, 0}, false, 4},  // every kind of line break
+        {u"Supercalifragilistic", {0, 0, 60, 0}, false, 4},   // a word longer than the width is cut
+        {u"Test String", {10, 10, 0, 0}, true, 1},
+        {u"", {0, 0, 0, 0}, false, 1},
+    };
+    for (auto& c : cases) {
+        LayoutFormat format;
+        format.vertical = c.vertical;
+        TextLayout layout = layoutText(c.text, arial, 20, c.box, format);
+        EXPECT_EQ(layout.lineCount, c.lines) << std::string(c.text, c.text + 3);
+    }
+    // Vertical text runs down from the origin, in a column to its right.
+    LayoutFormat vertical;
+    vertical.vertical = true;
+    TextLayout down = layoutText(u"Test String", arial, 20, {10, 10, 0, 0}, vertical);
+    ASSERT_GT(down.glyphs.size(), 2u);
+    for (size_t i = 1; i < down.glyphs.size(); ++i) {
+        EXPECT_FLOAT_EQ(down.glyphs[i].origin.x, down.glyphs[0].origin.x);
+        EXPECT_GT(down.glyphs[i].origin.y, down.glyphs[i - 1].origin.y);
+    }
+    EXPECT_GT(down.glyphs[0].origin.x, 10);
+    EXPECT_LT(down.glyphs[0].origin.x, 10 + down.lineHeight);
+}
+
+TEST(TextRender, GlyphsAreRasterisedOnceAndModesDiffer) {
+    const FontSpec font = fontOf("궁서");
+    ASSERT_TRUE(font.primary.face);
+    const TextLayout layout = layoutText(u"Anti Aliasing 글자", font, 30, {0, 0, 0, 0}, {});
+    const GlyphMode modes[] = {GlyphMode::MonoHinted, GlyphMode::Mono, GlyphMode::GrayHinted, GlyphMode::Gray, GlyphMode::Lcd};
+    std::vector<std::vector<uint32_t>> pictures;
+    for (GlyphMode mode : modes) {
+        std::vector<uint32_t> pixels(320 * 48, 0xFFFFFFFF);
+        Surface surface{pixels.data(), 320, 48, 320};
+        SolidPaint black(0xFF000000);
+        drawText(surface, layout, Matrix(), mode, surface.bounds(), black);
+        const uint64_t before = glyphRasterizations();
+        drawText(surface, layout, Matrix(), mode, surface.bounds(), black);
+        EXPECT_EQ(glyphRasterizations(), before) << "mode " << int(mode) << " rendered its glyphs again";
+        bool grey = false, coloured = false;
+        for (uint32_t p : pixels) {
+            const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            grey |= r == g && g == b && r != 0 && r != 255;
+            coloured |= r != g || g != b;
+        }
+        const bool mono = mode == GlyphMode::MonoHinted || mode == GlyphMode::Mono;
+        EXPECT_EQ(grey, !mono) << "mode " << int(mode);
+        EXPECT_EQ(coloured, mode == GlyphMode::Lcd) << "mode " << int(mode);
+        pictures.push_back(pixels);
+    }
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b;
+}
+
+TEST(TextRender, LargeAndTurnedTextIsFilledFromOutlines) {
+    const FontSpec font = fontOf("Arial");
+    const TextLayout layout = layoutText(u"I", font, 400, {0, 0, 0, 0}, {});
+    std::vector<uint32_t> pixels(200 * 420, 0xFFFFFFFF);
+    Surface surface{pixels.data(), 200, 420, 200};
+    SolidPaint black(0xFF000000);
+    const uint64_t before = glyphRasterizations();
+    drawText(surface, layout, Matrix(), GlyphMode::GrayHinted, surface.bounds(), black);
+    EXPECT_EQ(glyphRasterizations(), before);  // no mask this large
+    // The stem of the I: solid black in its middle.
+    const int stemX = int(std::lround(layout.glyphs[0].origin.x + 0.13f * 400));
+    EXPECT_EQ(pixels[size_t(250) * 200 + size_t(stemX)], 0xFF000000u);
+}
+
+TEST(CardinalSpline, PassesThroughEveryPointAndFlattensAtZeroTension) {
+    const PointF pts[] = {{10, 100}, {50, 10}, {100, 150}, {200, 100}};
+    for (float tension : {0.0f, 0.5f, 1.0f}) {
+        auto bez = cardinalSpline(pts, 4, tension);
+        ASSERT_EQ(bez.size(), 10u);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(bez[size_t(3 * i)], pts[i]) << tension;
+    }
+    // The first control point leans towards the next point by tension / 3 of the way.
+    auto half = cardinalSpline(pts, 4, 0.5f);
+    EXPECT_FLOAT_EQ(half[1].x, 10 + 0.5f / 3 * 40);
+    EXPECT_FLOAT_EQ(half[1].y, 100 + 0.5f / 3 * -90);
+    auto straight = cardinalSpline(pts, 4, 0.0f);
+    EXPECT_EQ(straight[1], pts[0]);
+    EXPECT_EQ(straight[2], pts[1]);
+    EXPECT_TRUE(cardinalSpline(pts, 1, 0.5f).empty());
+}
