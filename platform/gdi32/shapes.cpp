@@ -1,0 +1,174 @@
+// Filled shapes on a device context, by GDI's rules: aliased, the bounding box's right and bottom
+// edges excluded, the outline drawn with the selected pen inside the box and the interior filled
+// with the selected brush. With the null pen there is no outline, and the interior is one pixel
+// smaller in width and height than the box (the part the outline would have covered on the right
+// and at the bottom is left out, as the platform does).
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <cwchar>
+#include <vector>
+
+#include "core/gdi.h"
+#include "core/window.h"
+
+using namespace win32;
+
+namespace {
+
+// Coordinates beyond 2^27 are refused, as the platform's GDI refuses them; within that range the
+// exact tests below fit in 128-bit integers.
+constexpr int kMaxCoord = 1 << 27;
+
+// Fills a run of pixels with one opaque colour. The C library's wmemset is the fastest fill of
+// 32-bit values at hand (it picks the widest stores the processor has), and wchar_t is 32 bits.
+inline void fillRun(uint32_t* dst, int len, uint32_t color) {
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    if (len > 0) std::wmemset(reinterpret_cast<wchar_t*>(dst), static_cast<wchar_t>(color), size_t(len));
+}
+
+struct Span {
+    int left = 0, right = 0;  // [left, right)
+    bool empty() const { return right <= left; }
+};
+
+int64_t floorHalf(int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+
+// The ellipse inscribed in the pixel box [x0, x1) x [y0, y1): pixel (i, j) is in when its centre
+// (i + 1/2, j + 1/2) lies in the closed ellipse. In doubled coordinates about the centre,
+// X = 2i + 1 - (x0 + x1) and Y = 2j + 1 - (y0 + y1), with W = x1 - x0 and H = y1 - y0, that is
+// X^2 H^2 + Y^2 W^2 <= W^2 H^2, tested exactly in integers.
+//
+// Rows come out in spans, each the mirror of itself about the centre column, and the rows above
+// the centre mirror those below; so only the rightmost pixel is searched, for each distance |Y|
+// from the centre, and it only moves left as |Y| grows: after a first estimate, a row costs one
+// or two exact tests on average.
+class InscribedEllipse {
+public:
+    InscribedEllipse(int x0, int y0, int x1, int y1)
+        : sumX_(int64_t(x0) + x1), sumY_(int64_t(y0) + y1), w_(int64_t(x1) - x0), h_(int64_t(y1) - y0),
+          top_(y0), bottom_(y1) {}
+
+    bool empty() const { return w_ <= 0 || h_ <= 0; }
+
+    // The spans of rows [rowBegin, rowEnd) into spans[0 ..].
+    void rows(int rowBegin, int rowEnd, std::vector<Span>& spans) const {
+        spans.assign(size_t(std::max(0, rowEnd - rowBegin)), Span{});
+        const int first = std::max(rowBegin, top_), last = std::min(rowEnd, bottom_);
+        if (empty() || first >= last) return;
+        // Products stay below 2^62 in 64 bits while the box is at most 2^15 wide and tall.
+        if (w_ <= (1 << 15) && h_ <= (1 << 15)) fill<int64_t>(first, last, rowBegin, spans);
+        else fill<__int128>(first, last, rowBegin, spans);
+    }
+
+private:
+    template <typename Wide>
+    void fill(int first, int last, int rowBegin, std::vector<Span>& spans) const {
+        const Wide w2 = Wide(w_) * w_, h2 = Wide(h_) * h_, w2h2 = w2 * h2;
+        // |Y| of the rows asked for runs from aMin to aMax in steps of 2.
+        const int64_t yFirst = 2 * int64_t(first) + 1 - sumY_, yLast = 2 * int64_t(last - 1) + 1 - sumY_;
+        const int64_t aMax = std::max(-yFirst, yLast);
+        const int64_t aMin = yFirst <= 0 && yLast >= 0 ? (yFirst & 1) : std::min(std::abs(yFirst), std::abs(yLast));
+        std::vector<int64_t>& rightmost = scratch();
+        rightmost.assign(size_t((aMax - aMin) / 2 + 1), INT64_MIN);
+
+        const int64_t centre = floorHalf(sumX_ - 1);  // the pixel left of or on the centre line
+        auto inside = [&](int64_t i, Wide limit) {
+            const Wide x = Wide(2 * i + 1 - sumX_);
+            return x * x * h2 <= limit;
+        };
+        // The first row from the real bound, made exact in both directions.
+        Wide limit = w2h2 - Wide(aMin) * aMin * w2;
+        const double reach = double(w_) * std::sqrt(std::max(0.0, 1.0 - double(aMin) * double(aMin) / double(h2)));
+        int64_t right = int64_t(std::floor((double(sumX_) - 1 + reach) / 2));
+        while (inside(right + 1, limit)) ++right;
+        for (int64_t a = aMin; a <= aMax; a += 2) {
+            limit = w2h2 - Wide(a) * a * w2;
+            while (right >= centre && !inside(right, limit)) --right;
+            if (right < centre) break;  // this row and all farther from the centre are empty
+            rightmost[size_t((a - aMin) / 2)] = right;
+        }
+        for (int j = first; j < last; ++j) {
+            const int64_t y = 2 * int64_t(j) + 1 - sumY_;
+            const int64_t r = rightmost[size_t(((y < 0 ? -y : y) - aMin) / 2)];
+            if (r == INT64_MIN) continue;
+            const int64_t l = sumX_ - 1 - r;
+            if (r >= l) spans[size_t(j - rowBegin)] = Span{int(l), int(r + 1)};
+        }
+    }
+
+    static std::vector<int64_t>& scratch() {
+        thread_local std::vector<int64_t> buffer;
+        return buffer;
+    }
+
+    int64_t sumX_, sumY_, w_, h_;
+    int top_, bottom_;
+};
+
+Span clipped(Span s, const RECT& clip) {
+    return {std::max<int>(s.left, clip.left), std::min<int>(s.right, clip.right)};
+}
+
+bool validBox(int left, int top, int right, int bottom) {
+    for (int v : {left, top, right, bottom})
+        if (v < -kMaxCoord || v > kMaxCoord) return false;
+    return true;
+}
+
+}  // namespace
+
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    RECT clip;
+    Window* w = dcWindow(hdc, &clip);
+    DeviceContext* dc = findDC(hdc);
+    if (!w || !dc || !validBox(left, top, right, bottom)) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+
+    const GdiObject* pen = findGdiObject(dc->pen);
+    const bool outlined = pen && pen->kind == GdiKind::Pen && !pen->null;
+    COLORREF brushRef = 0;
+    const bool filled = brushColor(static_cast<HBRUSH>(dc->brush), brushRef);
+    const uint32_t brushPixel = pixelFromColorRef(brushRef);
+
+    // With a pen: the whole box is the outer ellipse, in the pen's colour, and the interior is the
+    // box shrunk by the pen's width on every side. Without: the interior is the box less its last
+    // column and row.
+    const int penWidth = outlined ? std::max(1, pen->width) : 0;
+    const InscribedEllipse outer(left, top, right, bottom);
+    const InscribedEllipse inner = outlined ? InscribedEllipse(left + penWidth, top + penWidth, right - penWidth,
+                                                               bottom - penWidth)
+                                            : InscribedEllipse(left, top, right - 1, bottom - 1);
+    const uint32_t penPixel = outlined ? pixelFromColorRef(pen->color) : 0;
+
+    const int rowBegin = std::max<int>(top, clip.top), rowEnd = std::min<int>(bottom, clip.bottom);
+    if (rowBegin >= rowEnd) return TRUE;
+    thread_local std::vector<Span> innerSpans, outerSpans;
+    inner.rows(rowBegin, rowEnd, innerSpans);
+    if (outlined) outer.rows(rowBegin, rowEnd, outerSpans);
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        uint32_t* row = w->surface.row(y);
+        const Span in = innerSpans[size_t(y - rowBegin)];
+        if (outlined) {
+            const Span out = outerSpans[size_t(y - rowBegin)];
+            if (in.empty()) {
+                const Span s = clipped(out, clip);
+                fillRun(row + s.left, s.right - s.left, penPixel);
+                continue;
+            }
+            const Span leftPart = clipped({out.left, in.left}, clip), rightPart = clipped({in.right, out.right}, clip);
+            fillRun(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
+            fillRun(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
+        }
+        if (filled && !in.empty()) {
+            const Span s = clipped(in, clip);
+            fillRun(row + s.left, s.right - s.left, brushPixel);
+        }
+    }
+    // Drawing through a window's own DC shows at once; a paint DC shows at EndPaint.
+    if (!dc->paint) surfaceChanged(*w);
+    return TRUE;
+}
