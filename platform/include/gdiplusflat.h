@@ -68,6 +68,27 @@ GpStatus WINGDIPAPI GdipSetPenColor(GpPen* pen, ARGB color);
 GpStatus WINGDIPAPI GdipGetPenColor(GpPen* pen, ARGB* color);
 GpStatus WINGDIPAPI GdipSetPenWidth(GpPen* pen, REAL width);
 GpStatus WINGDIPAPI GdipGetPenWidth(GpPen* pen, REAL* width);
+GpStatus WINGDIPAPI GdipSetPenDashStyle(GpPen* pen, Gdiplus::DashStyle dashStyle);
+GpStatus WINGDIPAPI GdipGetPenDashStyle(GpPen* pen, Gdiplus::DashStyle* dashStyle);
+GpStatus WINGDIPAPI GdipSetPenDashArray(GpPen* pen, const REAL* dash, INT count);
+GpStatus WINGDIPAPI GdipGetPenDashCount(GpPen* pen, INT* count);
+GpStatus WINGDIPAPI GdipGetPenDashArray(GpPen* pen, REAL* dash, INT count);
+GpStatus WINGDIPAPI GdipSetPenDashOffset(GpPen* pen, REAL offset);
+GpStatus WINGDIPAPI GdipGetPenDashOffset(GpPen* pen, REAL* offset);
+GpStatus WINGDIPAPI GdipSetPenDashCap197819(GpPen* pen, Gdiplus::DashCap dashCap);
+GpStatus WINGDIPAPI GdipGetPenDashCap197819(GpPen* pen, Gdiplus::DashCap* dashCap);
+GpStatus WINGDIPAPI GdipSetPenStartCap(GpPen* pen, Gdiplus::LineCap startCap);
+GpStatus WINGDIPAPI GdipSetPenEndCap(GpPen* pen, Gdiplus::LineCap endCap);
+GpStatus WINGDIPAPI GdipSetPenLineCap197819(GpPen* pen, Gdiplus::LineCap startCap, Gdiplus::LineCap endCap,
+                                            Gdiplus::DashCap dashCap);
+GpStatus WINGDIPAPI GdipGetPenStartCap(GpPen* pen, Gdiplus::LineCap* startCap);
+GpStatus WINGDIPAPI GdipGetPenEndCap(GpPen* pen, Gdiplus::LineCap* endCap);
+GpStatus WINGDIPAPI GdipSetPenLineJoin(GpPen* pen, Gdiplus::LineJoin lineJoin);
+GpStatus WINGDIPAPI GdipGetPenLineJoin(GpPen* pen, Gdiplus::LineJoin* lineJoin);
+GpStatus WINGDIPAPI GdipSetPenMiterLimit(GpPen* pen, REAL miterLimit);
+GpStatus WINGDIPAPI GdipGetPenMiterLimit(GpPen* pen, REAL* miterLimit);
+GpStatus WINGDIPAPI GdipSetPenMode(GpPen* pen, Gdiplus::PenAlignment penMode);
+GpStatus WINGDIPAPI GdipGetPenMode(GpPen* pen, Gdiplus::PenAlignment* penMode);
 
 // Brushes.
 GpStatus WINGDIPAPI GdipCreateSolidFill(ARGB color, GpSolidFill** brush);
@@ -214,10 +235,14 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
 // Paths.
 GpStatus WINGDIPAPI GdipCreatePath(Gdiplus::FillMode fillMode, GpPath** path);
 GpStatus WINGDIPAPI GdipDeletePath(GpPath* path);
+GpStatus WINGDIPAPI GdipGetPathFillMode(GpPath* path, Gdiplus::FillMode* fillMode);
+GpStatus WINGDIPAPI GdipSetPathFillMode(GpPath* path, Gdiplus::FillMode fillMode);
 GpStatus WINGDIPAPI GdipAddPathLine(GpPath* path, REAL x1, REAL y1, REAL x2, REAL y2);
 GpStatus WINGDIPAPI GdipAddPathLineI(GpPath* path, INT x1, INT y1, INT x2, INT y2);
 GpStatus WINGDIPAPI GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINGDIPAPI GdipAddPathEllipseI(GpPath* path, INT x, INT y, INT width, INT height);
 GpStatus WINGDIPAPI GdipAddPathRectangle(GpPath* path, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width, INT height);
 GpStatus WINGDIPAPI GdipStartPathFigure(GpPath* path);
 GpStatus WINGDIPAPI GdipClosePathFigure(GpPath* path);
 GpStatus WINGDIPAPI GdipGetPointCount(GpPath* path, INT* count);

@@ -5,6 +5,7 @@
 #include "gdipluspen.h"
 #include "gdiplusmatrix.h"
 #include "gdiplustext.h"
+#include "gdipluspath.h"
 
 namespace Gdiplus {
 
@@ -110,6 +111,10 @@ public:
     Status DrawEllipse(const Pen* pen, const Rect& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
     Status DrawEllipse(const Pen* pen, const RectF& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
 
+    Status DrawPath(const Pen* pen, const GraphicsPath* path) {
+        return SetStatus(GdipDrawPath(nativeGraphics, NativePen(pen), path ? path->nativePath : nullptr));
+    }
+
     Status FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height) {
         return SetStatus(GdipFillRectangleI(nativeGraphics, NativeBrush(brush), x, y, width, height));
     }
@@ -126,6 +131,9 @@ public:
     }
     Status FillEllipse(const Brush* brush, const Rect& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
     Status FillEllipse(const Brush* brush, const RectF& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+    Status FillPath(const Brush* brush, const GraphicsPath* path) {
+        return SetStatus(GdipFillPath(nativeGraphics, NativeBrush(brush), path ? path->nativePath : nullptr));
+    }
 
 protected:
     Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }

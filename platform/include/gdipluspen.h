@@ -29,6 +29,69 @@ public:
         SetStatus(GdipGetPenWidth(nativePen, &width));
         return width;
     }
+    Status SetDashStyle(DashStyle style) { return SetStatus(GdipSetPenDashStyle(nativePen, style)); }
+    DashStyle GetDashStyle() const {
+        DashStyle style = DashStyleSolid;
+        SetStatus(GdipGetPenDashStyle(nativePen, &style));
+        return style;
+    }
+    Status SetDashPattern(const REAL* dashArray, INT count) {
+        return SetStatus(GdipSetPenDashArray(nativePen, dashArray, count));
+    }
+    INT GetDashPatternCount() const {
+        INT count = 0;
+        SetStatus(GdipGetPenDashCount(nativePen, &count));
+        return count;
+    }
+    Status GetDashPattern(REAL* dashArray, INT count) const {
+        return SetStatus(GdipGetPenDashArray(nativePen, dashArray, count));
+    }
+    Status SetDashOffset(REAL offset) { return SetStatus(GdipSetPenDashOffset(nativePen, offset)); }
+    REAL GetDashOffset() const {
+        REAL offset = 0;
+        SetStatus(GdipGetPenDashOffset(nativePen, &offset));
+        return offset;
+    }
+    Status SetDashCap(DashCap cap) { return SetStatus(GdipSetPenDashCap197819(nativePen, cap)); }
+    DashCap GetDashCap() const {
+        DashCap cap = DashCapFlat;
+        SetStatus(GdipGetPenDashCap197819(nativePen, &cap));
+        return cap;
+    }
+    Status SetStartCap(LineCap cap) { return SetStatus(GdipSetPenStartCap(nativePen, cap)); }
+    Status SetEndCap(LineCap cap) { return SetStatus(GdipSetPenEndCap(nativePen, cap)); }
+    Status SetLineCap(LineCap startCap, LineCap endCap, DashCap dashCap) {
+        return SetStatus(GdipSetPenLineCap197819(nativePen, startCap, endCap, dashCap));
+    }
+    LineCap GetStartCap() const {
+        LineCap cap = LineCapFlat;
+        SetStatus(GdipGetPenStartCap(nativePen, &cap));
+        return cap;
+    }
+    LineCap GetEndCap() const {
+        LineCap cap = LineCapFlat;
+        SetStatus(GdipGetPenEndCap(nativePen, &cap));
+        return cap;
+    }
+    Status SetLineJoin(LineJoin join) { return SetStatus(GdipSetPenLineJoin(nativePen, join)); }
+    LineJoin GetLineJoin() const {
+        LineJoin join = LineJoinMiter;
+        SetStatus(GdipGetPenLineJoin(nativePen, &join));
+        return join;
+    }
+    Status SetMiterLimit(REAL limit) { return SetStatus(GdipSetPenMiterLimit(nativePen, limit)); }
+    REAL GetMiterLimit() const {
+        REAL limit = 0;
+        SetStatus(GdipGetPenMiterLimit(nativePen, &limit));
+        return limit;
+    }
+    Status SetAlignment(PenAlignment alignment) { return SetStatus(GdipSetPenMode(nativePen, alignment)); }
+    PenAlignment GetAlignment() const {
+        PenAlignment alignment = PenAlignmentCenter;
+        SetStatus(GdipGetPenMode(nativePen, &alignment));
+        return alignment;
+    }
+
     Status GetLastStatus() const {
         Status s = lastResult;
         lastResult = Ok;

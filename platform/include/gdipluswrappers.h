@@ -6,4 +6,5 @@
 #include "gdiplusimage.h"
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
+#include "gdipluspath.h"
 #include "gdiplusgraphics.h"

@@ -194,7 +194,8 @@ TEST(Stroker, Dashes) {
         {"15 on, 5 off", {3, 1}, 0, DashCap::Flat, {1, 14, 21, 34, 81, 94}, {16, 19, 36, 96, 99}},
         {"offset by one pen width", {3, 1}, 1, DashCap::Flat, {1, 9, 16, 29}, {11, 14, 31, 34}},
         {"offset into the gap", {3, 1}, 3.5f, DashCap::Flat, {3, 17}, {1}},
-        {"round dash caps reach into the gaps", {3, 1}, 0, DashCap::Round, {17, 18.2f, 37}, {101}},
+        {"round dash caps lie within the dash", {3, 1}, 0, DashCap::Round, {1, 14, 21, 34}, {16, 19, 36, 101}},
+        {"triangle dash caps lie within the dash", {3, 1}, 0, DashCap::Triangle, {1, 14, 21}, {16, 19, 101}},
         {"zero pattern: solid", {0, 0}, 0, DashCap::Flat, {1, 17, 99}, {}},
         {"negative entry: solid", {3, -1}, 0, DashCap::Flat, {17}, {}},
     };
@@ -208,6 +209,123 @@ TEST(Stroker, Dashes) {
         std::vector<Contour> out = strokeContours({Contour{{{0, 0}, {100, 0}}, false}}, s, 0.01f);
         for (float x : c.inside) EXPECT_NE(winding(out, {x, 0.5f}), 0) << x;
         for (float x : c.outside) EXPECT_EQ(winding(out, {x, 0.5f}), 0) << x;
+    }
+}
+
+// Dash ends off the centre line: where a cap's shape shows. Line (0,0)-(100,0), width 10; the
+// first cut end of each pattern is at x = 10 (dash [0,10]), its next dash starting at x = 20.
+TEST(Stroker, DashCapShapes) {
+    struct Case {
+        const char* name;
+        std::vector<float> pattern;
+        DashCap cap;
+        std::vector<PointF> inside, outside;
+    };
+    const Case cases[] = {
+        {"flat: square ends", {1, 1}, DashCap::Flat, {{9.8f, 4.8f}, {20.2f, 4.8f}}, {{10.2f, 0}, {19.8f, 0}}},
+        // A round end is the half circle of radius 5 ending at the dash's end.
+        {"round", {1, 1}, DashCap::Round, {{9.8f, 0}, {7, 3.5f}, {20.2f, 0}}, {{9.8f, 4.8f}, {20.2f, 4.8f}}},
+        {"triangle", {1, 1}, DashCap::Triangle, {{9.8f, 0}, {7, 2.5f}, {20.2f, 0}}, {{7, 3.5f}, {9.8f, 1}}},
+        // A one-width dot cut at both ends is a circle or a diamond of the pen's width.
+        {"round dot", {1, 1}, DashCap::Round, {{25, 0}, {25, 4.8f}, {21.5f, 3.5f}}, {{20.5f, 4}, {29.5f, -4}}},
+        {"triangle dot", {1, 1}, DashCap::Triangle, {{25, 0}, {25, 4.8f}, {22.6f, 2.4f}}, {{21.5f, 3.5f}, {28, -3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeStyle s;
+        s.width = 10;
+        s.dashPattern = c.pattern;
+        s.dashCap = c.cap;
+        std::vector<Contour> out = strokeContours({Contour{{{0, 0}, {100, 0}}, false}}, s, 0.01f);
+        for (PointF p : c.inside) EXPECT_NE(winding(out, p), 0) << p.x << "," << p.y;
+        for (PointF p : c.outside) EXPECT_EQ(winding(out, p), 0) << p.x << "," << p.y;
+    }
+}
+
+// A dashed closed figure: the dash that runs over the start corner turns it with a join (the
+// rectangle of Antmarch: 2 px pen, dash 6 px, gap 2 px; 700 px round, so the last dash, from 696,
+// reaches the start corner and goes on into the first, and the corner has its miter).
+TEST(Stroker, DashRoundTheStartCornerIsJoined) {
+    StrokeStyle s;
+    s.width = 2;
+    s.dashPattern = {3, 1};
+    std::vector<Contour> out = strokeContours({Contour{{{10, 10}, {210, 10}, {210, 160}, {10, 160}}, true}}, s);
+    EXPECT_NE(winding(out, {9.2f, 9.2f}), 0) << "the miter of the start corner";
+    EXPECT_EQ(winding(out, {17, 10}), 0) << "the first gap, 6 to 8 px along";
+}
+
+// Anchor caps: shapes of their own, one pen width around the end point; line (0,0)-(100,0),
+// width 10, the anchor at the end (100, 0).
+TEST(Stroker, AnchorCaps) {
+    struct Case {
+        LineCap cap;
+        float maxX;
+        std::vector<PointF> inside, outside;
+    };
+    const Case cases[] = {
+        {LineCap::SquareAnchor, 110, {{109, 9}, {91, -9}}, {{111, 0}, {89, 9}}},
+        {LineCap::RoundAnchor, 110, {{107, 7}, {100, 9.9f}, {91, 0}}, {{108, 8}, {92, 8}}},
+        {LineCap::DiamondAnchor, 110, {{104, 5.5f}, {100, 9.9f}, {91, 0}}, {{106, 6}, {94, 7}}},
+        {LineCap::ArrowAnchor, 110, {{109, 0}, {91, 9}, {100, 4.9f}}, {{105, 3}, {89, 9}, {101, 5.2f}}},
+        {LineCap::NoAnchor, 100, {{99, 4.9f}}, {{101, 0}, {99, 5.1f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cap " << int(c.cap));
+        StrokeStyle s;
+        s.width = 10;
+        s.endCap = c.cap;
+        std::vector<Contour> out = strokeContours({Contour{{{0, 0}, {100, 0}}, false}}, s, 0.01f);
+        RectF b = contoursBounds(out);
+        EXPECT_NEAR(b.x + b.width, c.maxX, 0.011);
+        for (PointF p : c.inside) EXPECT_NE(winding(out, p), 0) << p.x << "," << p.y;
+        for (PointF p : c.outside) EXPECT_EQ(winding(out, p), 0) << p.x << "," << p.y;
+        // Where the line and its anchor overlap, they add up: no hole.
+        for (float x : {95.f, 99.f, 99.9f})
+            for (float y : {-4.9f, 0.f, 4.9f}) EXPECT_NE(winding(out, {x, y}), 0) << x << "," << y;
+    }
+}
+
+// Alignment: a 15-px pen on the square (10,10)-(110,110), in both directions of drawing.
+TEST(Stroker, InsetLiesInsideClosedFigures) {
+    const std::vector<PointF> clockwise = {{10, 10}, {110, 10}, {110, 110}, {10, 110}};
+    const std::vector<PointF> counter = {{10, 10}, {10, 110}, {110, 110}, {110, 10}};
+    const std::vector<PointF> tiny = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    struct Case {
+        const char* name;
+        std::vector<PointF> pts;
+        bool closed;
+        PenAlignment alignment;
+        std::vector<float> dashes;
+        RectF bounds;
+        std::vector<PointF> inside, outside;
+    };
+    const Case cases[] = {
+        {"centred", clockwise, true, PenAlignment::Center, {}, {2.5f, 2.5f, 115, 115}, {{5, 60}, {17, 60}}, {{18, 60}}},
+        {"inset", clockwise, true, PenAlignment::Inset, {}, {10, 10, 100, 100},
+         {{10.5f, 60}, {24.5f, 60}, {10.5f, 10.5f}, {24, 24}}, {{9.5f, 60}, {25.5f, 60}, {26, 26}}},
+        {"inset, drawn the other way round", counter, true, PenAlignment::Inset, {}, {10, 10, 100, 100},
+         {{10.5f, 60}, {24.5f, 60}, {95, 95}}, {{9.5f, 60}, {25.5f, 60}}},
+        {"inset, dashed", clockwise, true, PenAlignment::Inset, {3, 1}, {10, 10, 100, 100},
+         {{17.5f, 17.5f}, {24.5f, 20}}, {{9.5f, 20}, {25.5f, 60}}},
+        {"inset on an open figure: centred", clockwise, false, PenAlignment::Inset, {}, {10, 2.5f, 107.5f, 115},
+         {{60, 5}, {60, 17}}, {{60, 18}}},
+        {"inset, figure too small for the pen: centred", tiny, true, PenAlignment::Inset, {},
+         {2.5f, 2.5f, 25, 25}, {{5, 15}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeStyle s;
+        s.width = 15;
+        s.alignment = c.alignment;
+        s.dashPattern = c.dashes;
+        std::vector<Contour> out = strokeContours({Contour{c.pts, c.closed}}, s, 0.01f);
+        RectF b = contoursBounds(out);
+        EXPECT_NEAR(b.x, c.bounds.x, 1e-3);
+        EXPECT_NEAR(b.y, c.bounds.y, 1e-3);
+        EXPECT_NEAR(b.width, c.bounds.width, 1e-3);
+        EXPECT_NEAR(b.height, c.bounds.height, 1e-3);
+        for (PointF p : c.inside) EXPECT_NE(winding(out, p), 0) << p.x << "," << p.y;
+        for (PointF p : c.outside) EXPECT_EQ(winding(out, p), 0) << p.x << "," << p.y;
     }
 }
 

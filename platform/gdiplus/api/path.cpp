@@ -36,6 +36,20 @@ GpStatus WINGDIPAPI GdipAddPathLineI(GpPath* path, INT x1, INT y1, INT x2, INT y
     return GdipAddPathLine(path, REAL(x1), REAL(y1), REAL(x2), REAL(y2));
 }
 
+GpStatus WINGDIPAPI GdipGetPathFillMode(GpPath* path, FillMode* fillMode) {
+    GpPath* p = lookup<GpPath>(path);
+    if (!p || !fillMode) return InvalidParameter;
+    *fillMode = p->path.fillMode == gfx::FillMode::Winding ? FillModeWinding : FillModeAlternate;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetPathFillMode(GpPath* path, FillMode fillMode) {
+    GpPath* p = lookup<GpPath>(path);
+    if (!p || (fillMode != FillModeAlternate && fillMode != FillModeWinding)) return InvalidParameter;
+    p->path.fillMode = fillMode == FillModeWinding ? gfx::FillMode::Winding : gfx::FillMode::Alternate;
+    return Ok;
+}
+
 GpStatus WINGDIPAPI GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width, REAL height) {
     GpPath* p = lookup<GpPath>(path);
     if (!p || !gdip::finite({x, y, width, height})) return InvalidParameter;
@@ -43,11 +57,19 @@ GpStatus WINGDIPAPI GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width,
     return Ok;
 }
 
+GpStatus WINGDIPAPI GdipAddPathEllipseI(GpPath* path, INT x, INT y, INT width, INT height) {
+    return GdipAddPathEllipse(path, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
 GpStatus WINGDIPAPI GdipAddPathRectangle(GpPath* path, REAL x, REAL y, REAL width, REAL height) {
     GpPath* p = lookup<GpPath>(path);
     if (!p || !gdip::finite({x, y, width, height})) return InvalidParameter;
     p->path.addRectangle(gfx::RectF{x, y, width, height});
     return Ok;
+}
+
+GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width, INT height) {
+    return GdipAddPathRectangle(path, REAL(x), REAL(y), REAL(width), REAL(height));
 }
 
 GpStatus WINGDIPAPI GdipStartPathFigure(GpPath* path) {

@@ -1,5 +1,6 @@
 #include "geometry/caps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,23 +34,64 @@ void appendCap(std::vector<PointF>& out, LineCap cap, PointF p, PointF u, float 
     out.push_back(left);
     switch (cap) {
     case LineCap::Square:
-    case LineCap::SquareAnchor:
         out.push_back({left.x + e.x, left.y + e.y});
         out.push_back({right.x + e.x, right.y + e.y});
         break;
     case LineCap::Round:
-    case LineCap::RoundAnchor:
         appendArc(out, p, n, -std::numbers::pi, tolerance);
         return;  // the arc ends at `right`
     case LineCap::Triangle:
-    case LineCap::DiamondAnchor:
-    case LineCap::ArrowAnchor:
         out.push_back({p.x + e.x, p.y + e.y});
         break;
-    default:
+    default:  // Flat, and the anchors, whose shapes are drawn apart
         break;
     }
     out.push_back(right);
+}
+
+bool isAnchor(LineCap cap) {
+    return cap == LineCap::SquareAnchor || cap == LineCap::RoundAnchor || cap == LineCap::DiamondAnchor ||
+           cap == LineCap::ArrowAnchor;
+}
+
+double signedArea2(const std::vector<PointF>& pts) {
+    double a = 0;
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+        const PointF p = pts[i], q = pts[(i + 1) % n];
+        a += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return a;
+}
+
+void appendAnchor(std::vector<Contour>& out, LineCap cap, PointF p, PointF u, float hw, float tolerance) {
+    if (!isAnchor(cap)) return;
+    const float r = 2 * hw;  // one pen width
+    const PointF along{u.x * r, u.y * r}, across{-u.y * r, u.x * r};
+    auto at = [&](float a, float c) {
+        return PointF{p.x + along.x * a + across.x * c, p.y + along.y * a + across.y * c};
+    };
+    Contour c;
+    c.closed = true;
+    switch (cap) {
+    case LineCap::SquareAnchor:
+        c.pts = {at(1, 1), at(1, -1), at(-1, -1), at(-1, 1)};
+        break;
+    case LineCap::RoundAnchor:
+        c.pts.push_back(at(1, 0));
+        appendArc(c.pts, p, along, 2 * std::numbers::pi, tolerance);
+        c.pts.pop_back();  // the arc ends where it began
+        break;
+    case LineCap::DiamondAnchor:
+        c.pts = {at(1, 0), at(0, -1), at(-1, 0), at(0, 1)};
+        break;
+    default:  // ArrowAnchor
+        c.pts = {at(1, 0), at(-1, -1), at(-1, 1)};
+        break;
+    }
+    // The stroker's outlines have a negative signed area (see stroker.cpp).
+    if (signedArea2(c.pts) > 0) std::reverse(c.pts.begin(), c.pts.end());
+    out.push_back(std::move(c));
 }
 
 }  // namespace gfx

@@ -49,22 +49,29 @@ bool prepare(const Contour& c, bool closed, Polyline& pl) {
 
 struct JoinContext {
     const StrokeStyle& style;
-    float hw;
+    float hw;         // half the pen width
     float tolerance;
+    bool detoured = false;  // set when an inner corner could not be met exactly
 };
 
 PointF add(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
 PointF scaled(PointF a, float s) { return {a.x * s, a.y * s}; }
 float dot(PointF a, PointF b) { return a.x * b.x + a.y * b.y; }
-PointF perp(PointF u, float hw) { return {-u.y * hw, u.x * hw}; }
+PointF perp(PointF u, float d) { return {-u.y * d, u.x * d}; }
+PointF neg(PointF v) { return {-v.x, -v.y}; }
 
-// Appends the corner at `p` on the left side (+perp) of a walk arriving along
-// `din` and leaving along `dout`, from p + perp(din) to p + perp(dout).
-// lenIn/lenOut are the lengths of the two segments.
-void appendJoin(std::vector<PointF>& out, const JoinContext& ctx, PointF p, PointF din, PointF dout,
+// Appends the corner at `p` of the offset line at distance `d` on the left
+// side (+perp) of a walk arriving along `din` and leaving along `dout`, from
+// p + perp(din) * d to p + perp(dout) * d. lenIn/lenOut are the lengths of
+// the two segments. A centred pen has d = hw on both sides; an inset pen
+// has 0 on the outside and the full width on the inside.
+void appendJoin(std::vector<PointF>& out, JoinContext& ctx, float d, PointF p, PointF din, PointF dout,
                 float lenIn, float lenOut) {
-    const float hw = ctx.hw;
-    const PointF a = perp(din, hw), b = perp(dout, hw);
+    if (d == 0) {
+        out.push_back(p);
+        return;
+    }
+    const PointF a = perp(din, d), b = perp(dout, d);
     const double cross = double(din.x) * dout.y - double(din.y) * dout.x;
     const double cosTurn = dot(din, dout);
     const PointF pa = add(p, a), pb = add(p, b);
@@ -74,21 +81,22 @@ void appendJoin(std::vector<PointF>& out, const JoinContext& ctx, PointF p, Poin
         return;
     }
     // Half the turn angle, as the cosine: the offset lines meet at distance
-    // hw / cosHalf from p, on the bisector u.
+    // d / cosHalf from p, on the bisector u.
     const double cosHalf = std::sqrt(std::max(0.0, (1.0 + cosTurn) / 2));
     PointF u = add(a, b);
     const double ul = std::hypot(double(u.x), double(u.y));
-    u = ul > 1e-9 * hw ? scaled(u, float(1 / ul)) : din;  // a U-turn bisects along din
+    u = ul > 1e-9 * d ? scaled(u, float(1 / ul)) : din;  // a U-turn bisects along din
 
     if (cross > 0) {
         // Inner side. When both segments are long enough to reach the point
         // where the offset lines cross, that point is the exact corner.
         // Otherwise detour through the centre point: the loop this makes is
         // covered twice, which the nonzero rule fills correctly.
-        const double reach = hw * std::sqrt(std::max(0.0, 1 - cosHalf * cosHalf)) / std::max(cosHalf, 1e-9);
+        const double reach = d * std::sqrt(std::max(0.0, 1 - cosHalf * cosHalf)) / std::max(cosHalf, 1e-9);
         if (reach < lenIn && reach < lenOut) {
-            out.back() = add(p, scaled(u, float(hw / cosHalf)));
+            out.back() = add(p, scaled(u, float(d / cosHalf)));
         } else {
+            ctx.detoured = true;
             out.push_back(p);
             out.push_back(pb);
         }
@@ -107,13 +115,16 @@ void appendJoin(std::vector<PointF>& out, const JoinContext& ctx, PointF p, Poin
     }
     case LineJoin::Miter:
     case LineJoin::MiterClipped: {
+        // The miter limit bounds the miter length (inner to outer corner of
+        // a centred pen, 2 hw / cosHalf) against the pen width: so the tip
+        // may lie up to limit * d from p.
         const double limit = std::max(1.0f, ctx.style.miterLimit);
-        if (cosHalf * limit >= 1) {  // miter length / width = 1 / cosHalf
-            out.push_back(add(p, scaled(u, float(hw / cosHalf))));
+        if (cosHalf * limit >= 1) {
+            out.push_back(add(p, scaled(u, float(d / cosHalf))));
         } else if (ctx.style.join == LineJoin::Miter) {
             // Cut the tip by the line perpendicular to u at distance
-            // limit * hw from p, where each offset line meets it.
-            const double reach = limit * hw;
+            // limit * d from p, where each offset line meets it.
+            const double reach = limit * d;
             const double ta = (reach - dot(a, u)) / std::max(1e-9f, dot(din, u));
             const double tb = (reach - dot(b, u)) / std::max(1e-9f, -dot(dout, u));
             out.push_back(add(pa, scaled(din, float(ta))));
@@ -125,40 +136,133 @@ void appendJoin(std::vector<PointF>& out, const JoinContext& ctx, PointF p, Poin
     out.push_back(pb);
 }
 
-PointF neg(PointF v) { return {-v.x, -v.y}; }
+// Line ends: the cap's outline in the stroke, and an anchor's shape apart.
+void appendEnd(std::vector<PointF>& out, std::vector<Contour>& anchors, const JoinContext& ctx, LineCap cap,
+               PointF p, PointF u) {
+    appendCap(out, cap, p, u, ctx.hw, ctx.tolerance);
+    appendAnchor(anchors, cap, p, u, ctx.hw, ctx.tolerance);
+}
 
-void strokeOpen(std::vector<Contour>& result, const Polyline& pl, const JoinContext& ctx, LineCap startCap,
+// The outline of an open polyline: start cap, the left side forwards, end
+// cap, the left side of the way back. For a straight line along +x on a
+// y-down screen it runs (0,-hw), (0,hw), (L,hw), (L,-hw): its signed area is
+// negative, as that of every outline made here.
+void strokeOpen(std::vector<Contour>& result, const Polyline& pl, JoinContext& ctx, LineCap startCap,
                 LineCap endCap) {
     const size_t n = pl.pts.size();
     Contour c;
     c.closed = true;
     std::vector<PointF>& out = c.pts;
-    appendCap(out, startCap, pl.pts[0], neg(pl.dir[0]), ctx.hw, ctx.tolerance);
+    std::vector<Contour> anchors;
+    appendEnd(out, anchors, ctx, startCap, pl.pts[0], neg(pl.dir[0]));
     for (size_t i = 1; i + 1 < n; ++i)
-        appendJoin(out, ctx, pl.pts[i], pl.dir[i - 1], pl.dir[i], pl.len[i - 1], pl.len[i]);
-    appendCap(out, endCap, pl.pts[n - 1], pl.dir[n - 2], ctx.hw, ctx.tolerance);
+        appendJoin(out, ctx, ctx.hw, pl.pts[i], pl.dir[i - 1], pl.dir[i], pl.len[i - 1], pl.len[i]);
+    appendEnd(out, anchors, ctx, endCap, pl.pts[n - 1], pl.dir[n - 2]);
     for (size_t i = n - 2; i >= 1; --i)
-        appendJoin(out, ctx, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[i - 1]), pl.len[i], pl.len[i - 1]);
+        appendJoin(out, ctx, ctx.hw, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[i - 1]), pl.len[i], pl.len[i - 1]);
     result.push_back(std::move(c));
+    for (Contour& a : anchors) result.push_back(std::move(a));
 }
 
-void strokeClosed(std::vector<Contour>& result, const Polyline& pl, const JoinContext& ctx) {
+// A dash that its caps fill alone: the start cap and the end cap back to back
+// at `p`, the dash running along `u`.
+void strokeDot(std::vector<Contour>& result, PointF p, PointF u, const JoinContext& ctx, LineCap startCap,
+               LineCap endCap) {
+    Contour c;
+    c.closed = true;
+    std::vector<Contour> anchors;
+    appendEnd(c.pts, anchors, ctx, startCap, p, neg(u));
+    appendEnd(c.pts, anchors, ctx, endCap, p, u);
+    result.push_back(std::move(c));
+    for (Contour& a : anchors) result.push_back(std::move(a));
+}
+
+// Two loops of opposite orientation: the left side walked forwards at
+// distance dLeft, and the right side walked backwards (as the left side of
+// the reversed polyline) at distance dRight. The ring between them has
+// winding one.
+void strokeClosed(std::vector<Contour>& result, const Polyline& pl, JoinContext& ctx, float dLeft, float dRight) {
     const size_t n = pl.pts.size();
-    // Two loops of opposite orientation: the left side walked forwards and
-    // the right side walked backwards (as the left side of the reversed
-    // polyline). The ring between them has winding one.
     Contour left, right;
     left.closed = right.closed = true;
     for (size_t i = 0; i < n; ++i) {
         size_t prev = (i + n - 1) % n;
-        appendJoin(left.pts, ctx, pl.pts[i], pl.dir[prev], pl.dir[i], pl.len[prev], pl.len[i]);
+        appendJoin(left.pts, ctx, dLeft, pl.pts[i], pl.dir[prev], pl.dir[i], pl.len[prev], pl.len[i]);
     }
     for (size_t k = 0; k < n; ++k) {
         size_t i = n - 1 - k, prev = (i + n - 1) % n;
-        appendJoin(right.pts, ctx, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[prev]), pl.len[i], pl.len[prev]);
+        appendJoin(right.pts, ctx, dRight, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[prev]), pl.len[i], pl.len[prev]);
     }
     result.push_back(std::move(left));
     result.push_back(std::move(right));
+}
+
+// True when the left of the closed polyline's walk is its inside.
+bool insideIsLeft(const Polyline& pl) { return signedArea2(pl.pts) > 0; }
+
+// A closed contour with the pen's alignment.
+void strokeClosedAligned(std::vector<Contour>& result, const Polyline& pl, JoinContext& ctx) {
+    const float w = 2 * ctx.hw;
+    if (ctx.style.alignment == PenAlignment::Inset) {
+        const size_t mark = result.size();
+        ctx.detoured = false;
+        const bool left = insideIsLeft(pl);
+        strokeClosed(result, pl, ctx, left ? w : 0, left ? 0 : w);
+        if (!ctx.detoured) return;
+        result.resize(mark);  // the figure cannot hold the stroke: centre it
+    }
+    strokeClosed(result, pl, ctx, ctx.hw, ctx.hw);
+}
+
+// The closed polyline moved `d` towards its inside, corners mitred. False
+// when the figure is too small for that.
+bool insetContour(const Polyline& pl, JoinContext& ctx, float d, Contour& out) {
+    StrokeStyle mitred = ctx.style;
+    mitred.join = LineJoin::Miter;
+    JoinContext mctx{mitred, ctx.hw, ctx.tolerance};
+    const size_t n = pl.pts.size();
+    const bool left = insideIsLeft(pl);
+    out.pts.clear();
+    out.closed = true;
+    std::vector<PointF> corner;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t prev = (i + n - 1) % n;
+        if (left) {
+            appendJoin(out.pts, mctx, d, pl.pts[i], pl.dir[prev], pl.dir[i], pl.len[prev], pl.len[i]);
+        } else {
+            // The right side's corner, found walking backwards, then put in
+            // forward order.
+            corner.clear();
+            appendJoin(corner, mctx, d, pl.pts[i], neg(pl.dir[i]), neg(pl.dir[prev]), pl.len[i], pl.len[prev]);
+            out.pts.insert(out.pts.end(), corner.rbegin(), corner.rend());
+        }
+    }
+    return !mctx.detoured;
+}
+
+void strokeDashes(std::vector<Contour>& result, const Contour& c, JoinContext& ctx, Polyline& pl,
+                  std::vector<Dash>& dashes) {
+    const StrokeStyle& style = ctx.style;
+    const LineCap dashCap = LineCap(int(style.dashCap));  // same values for Flat, Round, Triangle
+    const float capInset = style.dashCap == DashCap::Flat ? 0 : ctx.hw;
+    for (Dash& d : dashes) {
+        if (c.closed && d.startsContour && d.endsContour) {  // never off: the closed figure itself
+            if (prepare(d.line, true, pl)) strokeClosed(result, pl, ctx, ctx.hw, ctx.hw);
+            continue;
+        }
+        const bool lineStart = d.startsContour && !c.closed, lineEnd = d.endsContour && !c.closed;
+        const LineCap startCap = lineStart ? style.startCap : dashCap;
+        const LineCap endCap = lineEnd ? style.endCap : dashCap;
+        if (capInset > 0) {
+            PointF dir;
+            if (!trimPolyline(d.line.pts, lineStart ? 0 : capInset, lineEnd ? 0 : capInset, dir)) {
+                if (dir.x != 0 || dir.y != 0) strokeDot(result, d.line.pts[0], dir, ctx, startCap, endCap);
+                continue;
+            }
+        }
+        if (!prepare(d.line, false, pl)) continue;
+        strokeOpen(result, pl, ctx, startCap, endCap);
+    }
 }
 
 }  // namespace
@@ -167,24 +271,29 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
     std::vector<Contour> result;
     const float hw = style.width / 2;
     if (!(hw > 0) || !std::isfinite(hw)) return result;
-    const JoinContext ctx{style, hw, tolerance};
+    JoinContext ctx{style, hw, tolerance};
     Polyline pl;
     std::vector<Dash> dashes;
     std::vector<float> pattern;  // dash lengths in pen units
     for (float v : style.dashPattern) pattern.push_back(v * style.width);
-    const LineCap dashCap = LineCap(int(style.dashCap));  // same values for Flat, Round, Triangle
+    const float offset = style.dashOffset * style.width;
+    Contour inset;
     for (const Contour& c : in) {
-        dashes.clear();
-        if (!pattern.empty() && dashContour(c, pattern, style.dashOffset * style.width, dashes)) {
-            for (const Dash& d : dashes) {
-                if (!prepare(d.line, false, pl)) continue;
-                strokeOpen(result, pl, ctx, d.startsContour && !c.closed ? style.startCap : dashCap,
-                           d.endsContour && !c.closed ? style.endCap : dashCap);
+        if (!pattern.empty()) {
+            // An inset pen dashes the contour moved half a pen width inwards
+            // and strokes the dashes centred there.
+            const Contour* dashed = &c;
+            if (style.alignment == PenAlignment::Inset && c.closed && prepare(c, true, pl) &&
+                insetContour(pl, ctx, hw, inset))
+                dashed = &inset;
+            dashes.clear();
+            if (dashContour(*dashed, pattern, offset, dashes)) {
+                strokeDashes(result, *dashed, ctx, pl, dashes);
+                continue;
             }
-            continue;
         }
         if (!prepare(c, c.closed, pl)) continue;
-        if (c.closed) strokeClosed(result, pl, ctx);
+        if (c.closed) strokeClosedAligned(result, pl, ctx);
         else strokeOpen(result, pl, ctx, style.startCap, style.endCap);
     }
     return result;

@@ -38,10 +38,23 @@ struct StrokeStyle {
     float dashOffset = 0;            // in pen widths
 };
 
-// Outlines of the stroked contours, in the same space as the input. With a
-// dash pattern, each contour is first cut into dashes (see dasher.h): the
-// contour's own ends take the start and end caps, the cut ends the dash cap.
-// Alignment is always centred for now (Inset is not drawn differently).
+// Outlines of the stroked contours, in the same space as the input.
+//
+// With a dash pattern, each contour is first cut into dashes (see dasher.h):
+// the contour's own ends take the start and end caps, the cut ends the dash
+// cap. A round or triangle dash cap lies within its dash (the dash's body is
+// shortened by half the pen width at that end), so the gaps keep their
+// length and a dash no longer than the pen is wide shows as a dot.
+//
+// Anchor caps are separate shapes (caps.h) over a flat line end.
+//
+// Alignment Inset puts the whole stroke inside a closed contour: its outer
+// edge is the contour itself (sharp at convex corners whatever the join;
+// the join shapes the concave corners of its inner edge). Where the pen is
+// too wide for the figure to hold the stroke, and on open contours, the
+// stroke is centred. Dashes of an inset pen run along the contour moved half
+// a pen width inwards.
+//
 // `tolerance` bounds the error of round joins and caps (same units).
 // Contours of fewer than two distinct points draw nothing. Zero-length
 // segments are skipped, so no direction is ever computed from them.
