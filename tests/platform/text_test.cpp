@@ -3,16 +3,41 @@
 #include <gtest/gtest.h>
 #include <gdiplus.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/gdi.h"
 #include "core/png_writer.h"
+#include "core/text.h"
 #include "core/window.h"
 
 using namespace Gdiplus;
 
 namespace {
+
+// A family name longer than a name buffer, declared by a test alias file that also carries the
+// suite's own aliases. Installed before any test touches fontconfig.
+const char16_t kLongName[] = u"Very Long Family Name For Tests 한글 𝐀𝐁";  // ends in two surrogate pairs
+
+class AliasEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string path = ::testing::TempDir() + "text_test_aliases.conf";
+        std::ifstream shipped(SUITE_FONT_ALIASES);
+        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        const std::string extra = "  <alias binding=\"same\"><family>" + win32::toUtf8(kLongName) +
+                                  "</family><accept><family>DejaVu Sans</family></accept></alias>\n</fontconfig>";
+        text.replace(text.rfind("</fontconfig>"), std::string("</fontconfig>").size(), extra);
+        std::ofstream(path) << text;
+        setenv("GDIPLUS_FONT_ALIASES", path.c_str(), 1);
+    }
+};
+const auto* const aliasEnvironment = ::testing::AddGlobalTestEnvironment(new AliasEnvironment);
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -95,4 +120,246 @@ TEST_F(TextTest, TextOutRefusesBadArguments) {
     for (auto& c : cases) EXPECT_EQ(TextOutW(c.dc, c.x, c.y, c.text, c.length), c.result) << c.x << " " << c.length;
     ReleaseDC(hwnd, hdc);
     EXPECT_EQ(count(0, 0, 320, 200, 0xC0C0C0), 320 * 200);
+}
+
+TEST_F(TextTest, FamiliesFromNames) {
+    struct { const char16_t* name; Status status; } cases[] = {
+        {u"Arial", Ok}, {u"arial", Ok}, {u"궁서", Ok}, {u"Liberation Sans", Ok}, {u"UnGungseo", Ok},
+        {u"No Such Family", FontFamilyNotFound}, {u"", FontFamilyNotFound}, {nullptr, InvalidParameter},
+    };
+    for (auto& c : cases) {
+        GpFontFamily* family = reinterpret_cast<GpFontFamily*>(0x1);
+        EXPECT_EQ(GdipCreateFontFamilyFromName(c.name, nullptr, &family), c.status);
+        EXPECT_EQ(family != nullptr, c.status == Ok);
+        if (family) {
+            WCHAR name[LF_FACESIZE];
+            EXPECT_EQ(GdipGetFamilyName(family, name, 0), Ok);
+            EXPECT_EQ(std::u16string(name), std::u16string(c.name));
+            EXPECT_EQ(GdipDeleteFontFamily(family), Ok);
+        }
+    }
+    EXPECT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, nullptr), InvalidParameter);
+}
+
+TEST_F(TextTest, FamilyNamesAreCutToTheBufferAndAlwaysTerminated) {
+    GpFontFamily* family = nullptr;
+    ASSERT_EQ(GdipCreateFontFamilyFromName(kLongName, nullptr, &family), Ok);
+    WCHAR name[LF_FACESIZE + 8];
+    std::fill(std::begin(name), std::end(name), u'#');
+    ASSERT_EQ(GdipGetFamilyName(family, name, 0), Ok);
+    const std::u16string full(kLongName);
+    ASSERT_GT(full.size(), size_t(LF_FACESIZE));
+    // 31 units would end inside a surrogate pair: the cut comes before the pair.
+    const size_t kept = std::u16string(name).size();
+    EXPECT_LE(kept, size_t(LF_FACESIZE - 1));
+    EXPECT_EQ(std::u16string(name), full.substr(0, kept));
+    EXPECT_FALSE(name[kept - 1] >= 0xD800 && name[kept - 1] < 0xDC00);
+    EXPECT_EQ(name[LF_FACESIZE], u'#');  // nothing written past the buffer
+    EXPECT_EQ(GdipGetFamilyName(family, nullptr, 0), InvalidParameter);
+    GdipDeleteFontFamily(family);
+}
+
+TEST_F(TextTest, GenericSansSerifIsOneKeptFamily) {
+    GpFontFamily *a = nullptr, *b = nullptr;
+    ASSERT_EQ(GdipGetGenericFontFamilySansSerif(&a), Ok);
+    ASSERT_EQ(GdipGetGenericFontFamilySansSerif(&b), Ok);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(GdipDeleteFontFamily(a), Ok);  // refused quietly: it lives as long as the process
+    GpFont* font = nullptr;
+    EXPECT_EQ(GdipCreateFont(a, 12, FontStyleRegular, UnitPixel, &font), Ok);
+    GdipDeleteFont(font);
+    // A clone is the caller's own.
+    GpFontFamily* clone = nullptr;
+    ASSERT_EQ(GdipCloneFontFamily(a, &clone), Ok);
+    EXPECT_NE(clone, a);
+    EXPECT_EQ(GdipDeleteFontFamily(clone), Ok);
+    EXPECT_EQ(GdipDeleteFontFamily(clone), InvalidParameter);
+}
+
+TEST_F(TextTest, FontsRefuseBadSizesStylesAndUnits) {
+    GpFontFamily* family = nullptr;
+    ASSERT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, &family), Ok);
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct { float em; INT style; Unit unit; Status status; } cases[] = {
+        {20, FontStyleRegular, UnitPixel, Ok},       {20, FontStyleBoldItalic, UnitMillimeter, Ok},
+        {20, FontStyleStrikeout, UnitWorld, Ok},     {20, FontStyleRegular, UnitPoint, Ok},
+        {0, FontStyleRegular, UnitPixel, InvalidParameter},   {-1, FontStyleRegular, UnitPixel, InvalidParameter},
+        {nan, FontStyleRegular, UnitPixel, InvalidParameter}, {inf, FontStyleRegular, UnitPixel, InvalidParameter},
+        {-1.86e-6f, FontStyleRegular, UnitPoint, InvalidParameter},
+        {20, 16, UnitPixel, InvalidParameter},       {20, -1, UnitPixel, InvalidParameter},
+        {20, FontStyleRegular, UnitDisplay, InvalidParameter}, {20, FontStyleRegular, Unit(7), InvalidParameter},
+    };
+    for (auto& c : cases) {
+        GpFont* font = reinterpret_cast<GpFont*>(0x1);
+        EXPECT_EQ(GdipCreateFont(family, c.em, c.style, c.unit, &font), c.status) << c.em << " " << c.style << " " << c.unit;
+        EXPECT_EQ(font != nullptr, c.status == Ok);
+        GdipDeleteFont(font);
+    }
+    GpFont* font = nullptr;
+    EXPECT_EQ(GdipCreateFont(nullptr, 20, 0, UnitPixel, &font), InvalidParameter);
+    GdipDeleteFontFamily(family);
+    EXPECT_EQ(GdipCreateFont(family, 20, 0, UnitPixel, &font), InvalidParameter);  // deleted
+    // The wrapper falls back to the generic family for an unknown name, not for a bad size.
+    Font fallback(u"No Such Family", 20, FontStyleRegular, UnitPixel);
+    EXPECT_TRUE(fallback.IsAvailable());
+    Font negative(u"Arial", -5, FontStyleRegular, UnitPixel);
+    EXPECT_FALSE(negative.IsAvailable());
+    EXPECT_EQ(negative.GetLastStatus(), InvalidParameter);
+}
+
+TEST_F(TextTest, InstalledCollectionListsEachFamilyOnce) {
+    GpFontCollection* collection = nullptr;
+    ASSERT_EQ(GdipNewInstalledFontCollection(&collection), Ok);
+    INT count = 0;
+    ASSERT_EQ(GdipGetFontCollectionFamilyCount(collection, &count), Ok);
+    ASSERT_GT(count, 0);
+    std::vector<GpFontFamily*> list(size_t(count) + 3, nullptr);
+    INT found = 0;
+    ASSERT_EQ(GdipGetFontCollectionFamilyList(collection, count + 3, list.data(), &found), Ok);
+    EXPECT_EQ(found, count);
+    EXPECT_EQ(list[size_t(count)], nullptr);  // nothing written past what was found
+    std::set<std::u16string> names;
+    for (INT i = 0; i < found; ++i) {
+        WCHAR name[LF_FACESIZE];
+        ASSERT_EQ(GdipGetFamilyName(list[size_t(i)], name, 0), Ok);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), size_t(count));
+    EXPECT_TRUE(names.count(u"Liberation Sans"));
+    EXPECT_TRUE(names.count(u"UnGungseo"));
+    EXPECT_EQ(GdipGetFontCollectionFamilyList(collection, 0, list.data(), &found), InvalidParameter);
+    EXPECT_EQ(GdipGetFontCollectionFamilyList(collection, -4, list.data(), &found), InvalidParameter);
+    EXPECT_EQ(GdipGetFontCollectionFamilyList(collection, 1, nullptr, &found), InvalidParameter);
+    // The wrapper copies the families into the caller's array.
+    InstalledFontCollection installed;
+    EXPECT_EQ(installed.GetFamilyCount(), count);
+    FontFamily* families = new FontFamily[2];
+    ASSERT_EQ(installed.GetFamilies(2, families, &found), Ok);
+    EXPECT_EQ(found, std::min(2, count));
+    EXPECT_TRUE(families[0].IsAvailable());
+    delete[] families;
+}
+
+TEST_F(TextTest, PageScaleRefusalKeepsThePreviousScale) {
+    HDC hdc = GetDC(hwnd);
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(hdc, &g), Ok);
+    ASSERT_EQ(GdipSetPageScale(g, 2), Ok);
+    for (float bad : {0.0f, -0.1f, -7.45e-8f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(GdipSetPageScale(g, bad), InvalidParameter) << bad;
+        REAL scale = 0;
+        EXPECT_EQ(GdipGetPageScale(g, &scale), Ok);
+        EXPECT_EQ(scale, 2.0f);
+    }
+    EXPECT_EQ(GdipSetPageUnit(g, UnitWorld), InvalidParameter);
+    EXPECT_EQ(GdipSetPageUnit(g, Unit(7)), InvalidParameter);
+    EXPECT_EQ(GdipSetTextRenderingHint(g, TextRenderingHint(6)), InvalidParameter);
+    // Shapes and pen widths in world units follow the page: a 3-unit pen in points at scale 2 is
+    // 8 pixels wide, the rectangle's left edge at 2 * 4/3 * 30 = 80.
+    fill(0xFFFFFFFF);
+    ASSERT_EQ(GdipSetPageUnit(g, UnitPoint), Ok);
+    GpPen* pen = nullptr;
+    ASSERT_EQ(GdipCreatePen1(0xFF0000FF, 3, UnitWorld, &pen), Ok);
+    ASSERT_EQ(GdipDrawRectangleI(g, pen, 30, 20, 30, 30), Ok);
+    for (int x = 70; x <= 90; ++x) {
+        if (x == 76 || x == 84) continue;  // pixel centres on the stroke's edges
+        EXPECT_EQ(rgb(x, 100), (x > 76 && x < 84) ? 0x0000FFu : 0xFFFFFFu) << x;
+    }
+    GdipDeletePen(pen);
+    GdipDeleteGraphics(g);
+    ReleaseDC(hwnd, hdc);
+}
+
+TEST_F(TextTest, TypeslateRefusesBadArgumentsAndDrawsInsideItsRectangle) {
+    HDC hdc = GetDC(hwnd);
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(hdc, &g), Ok);
+    GpFontFamily* family = nullptr;
+    ASSERT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, &family), Ok);
+    GpFont* font = nullptr;
+    ASSERT_EQ(GdipCreateFont(family, 20, FontStyleRegular, UnitPixel, &font), Ok);
+    GpSolidFill* brush = nullptr;
+    ASSERT_EQ(GdipCreateSolidFill(0xFF000000, &brush), Ok);
+    GpSolidFill* deleted = nullptr;
+    GdipCreateSolidFill(0xFF000000, &deleted);
+    GdipDeleteBrush(deleted);
+    GpStringFormat* format = nullptr;
+    ASSERT_EQ(GdipCreateStringFormat(0, 0, &format), Ok);
+    EXPECT_EQ(GdipSetStringFormatAlign(format, StringAlignment(3)), InvalidParameter);
+    EXPECT_EQ(GdipSetStringFormatLineAlign(format, StringAlignment(-1)), InvalidParameter);
+    const RectF origin(10, 10, 0, 0), nanRect(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0);
+    fill(0xFFFFFFFF);
+    struct { const WCHAR* text; INT length; GpFont* font; const RectF* rect; GpBrush* brush; Status status; } cases[] = {
+        {nullptr, -1, font, &origin, brush, InvalidParameter},
+        {u"a", -2, font, &origin, brush, InvalidParameter},
+        {u"a", -1, nullptr, &origin, brush, InvalidParameter},
+        {u"a", -1, font, nullptr, brush, InvalidParameter},
+        {u"a", -1, font, &nanRect, brush, InvalidParameter},
+        {u"a", -1, font, &origin, deleted, InvalidParameter},
+        {u"a", 0, font, &origin, brush, Ok},
+    };
+    for (auto& c : cases) EXPECT_EQ(GdipTypeslate(g, c.text, c.length, c.font, c.rect, nullptr, c.brush), c.status);
+    EXPECT_EQ(count(0, 0, 320, 200, 0xFFFFFF), 320 * 200);  // nothing was drawn
+    // A rectangle clips: a long line in a narrow box leaves no ink outside it.
+    const RectF box(20, 20, 60, 30);
+    ASSERT_EQ(GdipSetStringFormatFlags(format, StringFormatFlagsNoWrap), Ok);
+    ASSERT_EQ(GdipTypeslate(g, u"A line much wider than its box", -1, font, &box, format, brush), Ok);
+    EXPECT_GT(count(20, 20, 80, 50, 0xFFFFFF), 0);
+    EXPECT_LT(count(20, 20, 80, 50, 0xFFFFFF), 60 * 30);
+    EXPECT_EQ(count(80, 0, 320, 200, 0xFFFFFF), 240 * 200);
+    GdipDeleteStringFormat(format);
+    GdipDeleteBrush(brush);
+    GdipDeleteFont(font);
+    GdipDeleteFontFamily(family);
+    GdipDeleteGraphics(g);
+    ReleaseDC(hwnd, hdc);
+}
+
+TEST_F(TextTest, MatricesMapPointsAndVectors) {
+    GpMatrix* m = nullptr;
+    ASSERT_EQ(GdipCreateMatrix2(2, 0, 0, 2, 100, 100, &m), Ok);
+    PointF points[4] = {PointF(10, 100), PointF(50, 10), PointF(100, 150), PointF(200, 100)};
+    ASSERT_EQ(GdipVectorTransformMatrixPoints(m, points, 4), Ok);
+    const PointF expected[4] = {PointF(20, 200), PointF(100, 20), PointF(200, 300), PointF(400, 200)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(points[i].X, expected[i].X);
+        EXPECT_EQ(points[i].Y, expected[i].Y);
+    }
+    ASSERT_EQ(GdipTransformMatrixPoints(m, points, 1), Ok);
+    EXPECT_EQ(points[0].X, 140);
+    EXPECT_EQ(points[0].Y, 500);
+    Point big[1] = {Point(2000000000, -2000000000)};
+    EXPECT_EQ(GdipTransformMatrixPointsI(m, big, 1), Ok);  // held inside the integer range
+    EXPECT_EQ(big[0].X, INT32_MAX);
+    EXPECT_EQ(big[0].Y, INT32_MIN);
+    for (INT n : {0, -1}) EXPECT_EQ(GdipVectorTransformMatrixPoints(m, points, n), InvalidParameter);
+    EXPECT_EQ(GdipVectorTransformMatrixPoints(m, nullptr, 4), InvalidParameter);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    GpMatrix* bad = reinterpret_cast<GpMatrix*>(0x1);
+    EXPECT_EQ(GdipCreateMatrix2(nan, 0, 0, 1, 0, 0, &bad), InvalidParameter);
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_EQ(GdipDeleteMatrix(m), Ok);
+    EXPECT_EQ(GdipVectorTransformMatrixPoints(m, points, 4), InvalidParameter);
+    EXPECT_EQ(GdipDeleteMatrix(m), InvalidParameter);
+}
+
+TEST_F(TextTest, CurvesRefuseTooFewPointsAndPassThroughTheirPoints) {
+    HDC hdc = GetDC(hwnd);
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(hdc, &g), Ok);
+    GpPen* pen = nullptr;
+    ASSERT_EQ(GdipCreatePen1(0xFF000000, 3, UnitWorld, &pen), Ok);
+    const PointF points[4] = {PointF(10, 100), PointF(50, 10), PointF(100, 150), PointF(200, 100)};
+    fill(0xFFFFFFFF);
+    EXPECT_EQ(GdipDrawCurve2(g, pen, points, 1, 0.5f), InvalidParameter);
+    EXPECT_EQ(GdipDrawCurve2(g, pen, nullptr, 4, 0.5f), InvalidParameter);
+    EXPECT_EQ(GdipDrawCurve2(g, pen, points, 4, std::numeric_limits<float>::quiet_NaN()), InvalidParameter);
+    EXPECT_EQ(GdipDrawCurve2(g, pen, points, 1 << 30, 0.5f), InvalidParameter);
+    EXPECT_EQ(count(0, 0, 320, 200, 0xFFFFFF), 320 * 200);
+    ASSERT_EQ(GdipDrawCurve2(g, pen, points, 4, 0.5f), Ok);
+    // The curve passes through its inner points (the ends lie on the flat caps' edges).
+    for (const PointF& p : {points[1], points[2]}) EXPECT_EQ(rgb(int(p.X), int(p.Y)), 0x000000u) << p.X << "," << p.Y;
+    GdipDeletePen(pen);
+    GdipDeleteGraphics(g);
+    ReleaseDC(hwnd, hdc);
 }
