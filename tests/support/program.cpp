@@ -58,6 +58,7 @@ Run runProgram(const std::string& program, const std::string& script, const RunO
     fs::path dir = mkdtemp(tmpl);
     fs::path scriptPath = dir / "script.txt", tracePath = dir / "trace.txt", errPath = dir / "stderr.txt";
     std::ofstream(scriptPath) << script;
+    for (auto& [name, source] : options.files) fs::copy_file(source, dir / name, fs::copy_options::overwrite_existing);
     fs::path exe = fs::path(SUITE_BIN_DIR) / program;
 
     pid_t pid = fork();

@@ -34,6 +34,8 @@ struct Run {
 
 struct RunOptions {
     std::map<std::string, std::string> env;
+    // Files copied into the program's working folder before it starts: name there -> source path.
+    std::map<std::string, std::string> files;
     int timeoutSeconds = 120;
 };
 

@@ -63,16 +63,23 @@ GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected) {
 
 namespace {
 
-// t in 32.32 fixed point for the repeating modes: the fraction picks the ramp entry (rounded to
-// the nearest of the 256), the integer part says which repeat, and mirrored repeats run the
-// fraction backwards. Exact to 2^-32 per pixel, so a 4096-pixel row drifts less than 1e-6.
+// t in fixed point with 40 fractional bits: bits 8 to 39 are the fraction that picks the ramp
+// entry (rounded to the nearest of the 256), bit 40 says whether the repeat is an odd one, and
+// mirrored repeats run the fraction backwards. A step is exact to 2^-41, so even a row of a
+// million pixels drifts less than 2^-21.
+constexpr int kFractionBits = 40;
+// Points on a repeat's border compute a hair to either side of it. A bias of 2^-24 (less than
+// a millionth of a pixel on any gradient shorter than 16 pixels) puts them at the start of the
+// next repeat, colour 1, as the gradient's own start point is.
+constexpr int64_t kBorderBias = int64_t(1) << (kFractionBits - 24);
+
 struct Repeat {
-    static uint32_t fraction(int64_t t) { return uint32_t(t); }
+    static uint32_t fraction(int64_t t) { return uint32_t(t >> (kFractionBits - 32)); }
 };
 struct Mirror {
     static uint32_t fraction(int64_t t) {
-        const uint32_t odd = uint32_t(t >> 32) & 1;
-        return uint32_t(t) ^ (0u - odd);
+        const uint32_t odd = uint32_t(t >> kFractionBits) & 1;
+        return uint32_t(t >> (kFractionBits - 32)) ^ (0u - odd);
     }
 };
 
@@ -84,13 +91,13 @@ public:
 
     void fetch(int x, int y, int len, uint32_t* out) override {
         // The pattern has period 2 in t (1 for Repeat), and x steps by whole pixels, so t and its
-        // step can both be taken modulo 2 without changing any colour; this keeps the fixed-point
-        // values small whatever the coordinates.
+        // step can both be taken modulo 2 without changing any colour. Then t stays below
+        // 2 + 2 len, which fits the fixed point for any row a surface can have (len < 2^21).
         double t0 = a_ * x + b_ * y + c_;
         t0 -= 2 * std::floor(t0 / 2);
         double step = a_ - 2 * std::floor(a_ / 2);
-        int64_t t = std::llround(std::ldexp(t0, 32));
-        const int64_t dt = std::llround(std::ldexp(step, 32));
+        int64_t t = std::llround(std::ldexp(t0, kFractionBits)) + kBorderBias;
+        const int64_t dt = std::llround(std::ldexp(step, kFractionBits));
         for (int i = 0; i < len; ++i, t += dt) {
             const uint64_t f = Wrap::fraction(t);
             out[i] = ramp_[(f * 255 + (uint64_t(1) << 31)) >> 32];

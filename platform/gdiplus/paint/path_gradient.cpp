@@ -71,7 +71,7 @@ uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p
         const PointF a = s.points[k], b = s.points[(k + 1) % n];
         if ((a.y <= q.y) == (b.y <= q.y)) continue;
         const double x = a.x + (double(q.y) - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
-        if (x <= q.x) inside = !inside;
+        if (x <= q.x + 1e-7) inside = !inside;
     }
     if (!inside) return 0;
 
@@ -161,7 +161,10 @@ private:
             if ((d0 <= 0) == (d1 <= 0)) continue;
             const double u = d0 / (d0 - d1);
             const double px = e0.x + u * (double(e1.x) - e0.x) - lax, py = e0.y + u * (double(e1.y) - e0.y) - lay;
-            crossings_.push_back((px * ldx + py * ldy) / dd);
+            // A crossing a rounding error away from a pixel centre is on it: the same edge must
+            // not take a pixel on one row and leave it on the next.
+            const double t = (px * ldx + py * ldy) / dd, whole = std::nearbyint(t);
+            crossings_.push_back(std::abs(t - whole) < 1e-7 ? whole : t);
         }
         if (crossings_.size() < 2) return;
         std::sort(crossings_.begin(), crossings_.end());
