@@ -109,6 +109,12 @@ FaceFile fileOf(FcPattern* font) {
 
 }  // namespace
 
+// fontconfig keeps the configuration that FcInit loads until FcFini, and FcFini cannot run safely
+// at exit while another user in the process (the desktop toolkit's font database) may still hold
+// fontconfig objects. Its allocations are therefore left to the end of the process, and the leak
+// checker of sanitised builds is told so. (The hook is only read by that checker.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 std::string aliasFilePath() {
     if (const char* env = std::getenv("GDIPLUS_FONT_ALIASES")) return env;
     std::string besideProgram = executableDir() + "/fonts/aliases.conf";
