@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
-#include <cwchar>
 #include <vector>
 
 #include "core/gdi.h"
 #include "core/window.h"
+#include "raster/fill.h"
 
 using namespace win32;
 
@@ -21,13 +21,6 @@ namespace {
 // Coordinates beyond 2^27 are refused, as the platform's GDI refuses them; within that range the
 // exact tests below fit in 128-bit integers.
 constexpr int kMaxCoord = 1 << 27;
-
-// Fills a run of pixels with one opaque colour. The C library's wmemset is the fastest fill of
-// 32-bit values at hand (it picks the widest stores the processor has), and wchar_t is 32 bits.
-inline void fillRun(uint32_t* dst, int len, uint32_t color) {
-    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-    if (len > 0) std::wmemset(reinterpret_cast<wchar_t*>(dst), static_cast<wchar_t>(color), size_t(len));
-}
 
 struct Span {
     int left = 0, right = 0;  // [left, right)
@@ -156,16 +149,16 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
             const Span out = outerSpans[size_t(y - rowBegin)];
             if (in.empty()) {
                 const Span s = clipped(out, clip);
-                fillRun(row + s.left, s.right - s.left, penPixel);
+                gfx::fillPixels(row + s.left, s.right - s.left, penPixel);
                 continue;
             }
             const Span leftPart = clipped({out.left, in.left}, clip), rightPart = clipped({in.right, out.right}, clip);
-            fillRun(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
-            fillRun(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
+            gfx::fillPixels(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
+            gfx::fillPixels(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
         }
         if (filled && !in.empty()) {
             const Span s = clipped(in, clip);
-            fillRun(row + s.left, s.right - s.left, brushPixel);
+            gfx::fillPixels(row + s.left, s.right - s.left, brushPixel);
         }
     }
     // Drawing through a window's own DC shows at once; a paint DC shows at EndPaint.

@@ -1,8 +1,14 @@
 #include "raster/blit.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "paint/color.h"
+#include "raster/fill.h"
 
 namespace gfx {
 
@@ -12,6 +18,51 @@ std::vector<uint32_t>& rowBuffer() {
     thread_local std::vector<uint32_t> buffer;
     return buffer;
 }
+
+#if defined(__SSE2__)
+
+// round(a * b / 255) in each 16-bit lane, exactly as mulDiv255: the product
+// plus 128 stays below 2^16.
+inline __m128i mulDiv255x8(__m128i a, __m128i b) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// The solid-colour mask blend of the loop in Blitter::mask, four pixels at a
+// time in 16-bit lanes, with the same arithmetic (the two scaled parts are
+// added as whole pixels, as the scalar code adds them). Returns how many
+// pixels it did; the rest are left to the scalar loop.
+int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);  // 2 pixels, 16-bit lanes
+    const __m128i full = _mm_set1_epi16(255);
+    int i = 0;
+    for (; i + 4 <= len; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, coverage + i, 4);
+        __m128i c = _mm_cvtsi32_si128(int(four));
+        c = _mm_unpacklo_epi8(c, c);
+        c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
+        const __m128i srcLo = mulDiv255x8(colour, _mm_unpacklo_epi8(c, zero));
+        const __m128i srcHi = mulDiv255x8(colour, _mm_unpackhi_epi8(c, zero));
+        // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
+        auto inverse = [&](__m128i s) {
+            return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
+        };
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
+        const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
+        const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+
+#else
+
+int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
+
+#endif
 
 }  // namespace
 
@@ -25,7 +76,7 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
         if (coverage == 255 && opaque_) {
-            std::fill(dst, dst + len, color_);
+            fillPixels(dst, len, color_);
             return;
         }
         const uint32_t src = coverage == 255 ? color_ : scalePixel(color_, coverage);
@@ -49,7 +100,8 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     if (solid_) {
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
-        for (int i = 0; i < len; ++i) {
+        const int done = blendSolidMask(dst, len, color_, coverage);
+        for (int i = done; i < len; ++i) {
             const uint32_t src = scalePixel(color_, coverage[i]);
             dst[i] = src + scalePixel(dst[i], 255 - (src >> 24));
         }

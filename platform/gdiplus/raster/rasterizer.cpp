@@ -32,18 +32,6 @@ void addCell(int32_t* cells, uint64_t* bits, int rel, int32_t v) {
     bits[rel >> 6] |= uint64_t(1) << (rel & 63);
 }
 
-// One piece of edge inside cell c of a row (x in absolute 24.8, y within the
-// row): the area to the pixel's right side goes to cell c, the rest of the
-// piece's full-width cover to cell c + 1. Their sum, dy * 512, is the same
-// wherever the piece lies, which keeps the running sum exact.
-inline void cellPiece(int32_t* cells, uint64_t* bits, int rel, int c, int x0, int y0, int x1, int y1, int dir) {
-    const int dy = (y1 - y0) * dir;
-    if (dy == 0) return;
-    const int fx = x0 + x1 - (c << (kFixedShift + 1));  // fx0 + fx1
-    addCell(cells, bits, rel, dy * (2 * kFixedOne - fx));
-    if (fx != 0) addCell(cells, bits, rel + 1, dy * fx);
-}
-
 template <FillRule rule>
 inline uint8_t coverage(int64_t acc) {
     uint64_t a = uint64_t(acc < 0 ? -acc : acc);
@@ -64,6 +52,8 @@ void Rasterizer::reset(const IntRect& clip, bool antialias) {
     clip_ = {clampCoord(clip.left), clampCoord(clip.top), clampCoord(clip.right), clampCoord(clip.bottom)};
     antialias_ = antialias;
     edges_.clear();
+    polygons_ = 0;
+    monotone_ = false;
     minX_ = minY_ = INT_MAX;
     maxX_ = maxY_ = INT_MIN;
 }
@@ -74,8 +64,45 @@ void Rasterizer::addContours(const std::vector<Contour>& contours) {
 
 void Rasterizer::addPolygon(const PointF* pts, int count) {
     if (count < 2 || clip_.empty()) return;
-    for (int i = 0; i < count; ++i)
+    float minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
+    for (int i = 0; i < count; ++i) {
         if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) return;
+        minX = std::min(minX, pts[i].x);
+        maxX = std::max(maxX, pts[i].x);
+        minY = std::min(minY, pts[i].y);
+        maxY = std::max(maxY, pts[i].y);
+    }
+    // y-monotone when the direction of travel in y turns exactly twice
+    // (horizontal edges do not count), once at the top and once at the bottom.
+    int turns = 0, lastSign = 0, firstSign = 0;
+    for (int i = 0; i < count; ++i) {
+        const float ay = pts[i].y, by = pts[i + 1 < count ? i + 1 : 0].y;
+        const int sign = (by > ay) - (by < ay);
+        if (!sign) continue;
+        if (!firstSign) firstSign = sign;
+        else if (sign != lastSign) ++turns;
+        lastSign = sign;
+    }
+    if (firstSign && lastSign != firstSign) ++turns;  // the turn where the polygon closes
+    monotone_ = ++polygons_ == 1 && turns == 2;
+
+    if (minX + 0.5 >= clip_.left && maxX + 0.5 <= clip_.right && minY + 0.5 >= clip_.top &&
+        maxY + 0.5 <= clip_.bottom) {
+        // Wholly inside the clip: each point is converted once, and the edges
+        // come out exactly as addEdge would make them.
+        auto fixed = [](float v) { return roundToInt((double(v) + 0.5) * kFixedOne); };
+        const FixedCoord firstX = fixed(pts[0].x), firstY = fixed(pts[0].y);
+        FixedCoord x0 = firstX, y0 = firstY;
+        for (int i = 0; i < count; ++i) {
+            const bool closing = i + 1 == count;
+            const FixedCoord x1 = closing ? firstX : fixed(pts[i + 1].x), y1 = closing ? firstY : fixed(pts[i + 1].y);
+            if (y0 < y1) pushEdge(x0, y0, x1, y1, 1);
+            else if (y0 > y1) pushEdge(x1, y1, x0, y0, -1);
+            x0 = x1;
+            y0 = y1;
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const PointF& a = pts[i];
         const PointF& b = pts[i + 1 < count ? i + 1 : 0];
@@ -110,19 +137,29 @@ void Rasterizer::addEdge(double x0, double y0, double x1, double y1) {
         if ((x0 - side) * (x1 - side) < 0) cuts[cutCount++] = {y0 + (y1 - y0) * ((side - x0) / (x1 - x0)), side};
     }
     if (cutCount == 2 && cuts[0].y > cuts[1].y) std::swap(cuts[0], cuts[1]);
+    struct Piece { double x0, y0, x1, y1; } pieces[3];
     double px = x0, py = y0;
     for (int k = 0; k < cutCount; ++k) {
-        addClippedEdge(std::clamp(px, left, right), py, cuts[k].x, cuts[k].y, dir);
+        pieces[k] = {std::clamp(px, left, right), py, cuts[k].x, cuts[k].y};
         px = cuts[k].x;
         py = cuts[k].y;
     }
-    addClippedEdge(std::clamp(px, left, right), py, std::clamp(x1, left, right), y1, dir);
+    pieces[cutCount] = {std::clamp(px, left, right), py, std::clamp(x1, left, right), y1};
+    // In the polygon's own order (upwards for an upward edge), so that each
+    // polygon's edges stay in the order the monotone sweep expects.
+    for (int k = 0; k <= cutCount; ++k) {
+        const Piece& p = pieces[dir > 0 ? k : cutCount - k];
+        addClippedEdge(p.x0, p.y0, p.x1, p.y1, dir);
+    }
 }
 
 void Rasterizer::addClippedEdge(double x0, double y0, double x1, double y1, int dir) {
     const FixedCoord fx0 = roundToInt(x0 * kFixedOne), fy0 = roundToInt(y0 * kFixedOne);
     const FixedCoord fx1 = roundToInt(x1 * kFixedOne), fy1 = roundToInt(y1 * kFixedOne);
-    if (fy0 >= fy1) return;
+    if (fy0 < fy1) pushEdge(fx0, fy0, fx1, fy1, dir);
+}
+
+void Rasterizer::pushEdge(FixedCoord fx0, FixedCoord fy0, FixedCoord fx1, FixedCoord fy1, int dir) {
     edges_.push_back({fx0, fy0, fx1, fy1, dir});
     minX_ = std::min(minX_, std::min(fx0, fx1) >> kFixedShift);
     maxX_ = std::max(maxX_, std::max(fx0, fx1) >> kFixedShift);
@@ -130,73 +167,118 @@ void Rasterizer::addClippedEdge(double x0, double y0, double x1, double y1, int 
     maxY_ = std::max(maxY_, (fy1 - 1) >> kFixedShift);
 }
 
+namespace {
+
+// Where cell deposits go: the band's grid with its bit-vector of touched
+// cells (the general sweep), or one row with the range of touched cells (the
+// monotone sweep).
+struct BandCells {
+    int32_t* cells;
+    uint64_t* bits;
+    void add(int rel, int32_t v) { addCell(cells, bits, rel, v); }
+};
+
+struct RowCells {
+    int32_t* cells;
+    int lo = INT_MAX, hi = INT_MIN;  // touched cells, inclusive
+    void add(int rel, int32_t v) {
+        cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v));
+        lo = std::min(lo, rel);
+        hi = std::max(hi, rel);
+    }
+};
+
+// One piece of edge inside cell c of a row (x in absolute 24.8, y within the
+// row): the area to the pixel's right side goes to cell c, the rest of the
+// piece's full-width cover to cell c + 1. Their sum, dy * 512, is the same
+// wherever the piece lies, which keeps the running sum exact.
+template <typename Cells>
+inline void depositPiece(Cells& cells, int rel, int c, int x0, int y0, int x1, int y1, int dir) {
+    const int dy = (y1 - y0) * dir;
+    if (dy == 0) return;
+    const int fx = x0 + x1 - (c << (kFixedShift + 1));  // fx0 + fx1
+    cells.add(rel, dy * (2 * kFixedOne - fx));
+    if (fx != 0) cells.add(rel + 1, dy * fx);
+}
+
+// The deposits of the part of edge e inside row r. Crossings with the row's
+// and cells' sides come from the edge's own line, so they depend on the edge
+// and the row alone, whichever sweep asks.
+template <typename Cells>
+inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells) {
+    const int rowY = r << kFixedShift;
+    const int y = std::max(e.y0, rowY), yNext = std::min(e.y1, rowY + kFixedOne);
+    if (y >= yNext) return;
+    auto xAt = [&](int yy) { return yy == e.y1 ? e.x1 : e.x0 + roundToInt((yy - e.y0) * k.dxdy); };
+    const int x = xAt(y), xNext = xAt(yNext);
+    const int ya = y - rowY, yb = yNext - rowY;
+    if (x == xNext) {
+        const int c = x >> kFixedShift;
+        depositPiece(cells, c - originX, c, x, ya, xNext, yb, e.dir);
+        return;
+    }
+    const bool rightwards = xNext > x;
+    int c = rightwards ? x >> kFixedShift : (x - 1) >> kFixedShift;
+    const int cEnd = rightwards ? (xNext - 1) >> kFixedShift : xNext >> kFixedShift;
+    const int step = rightwards ? 1 : -1;
+    int px = x, py = ya;
+    while (c != cEnd) {
+        const int side = (rightwards ? c + 1 : c) << kFixedShift;
+        const int ny = std::clamp(e.y0 + roundToInt((side - e.x0) * k.dydx) - rowY, py, yb);
+        depositPiece(cells, c - originX, c, px, py, side, ny, e.dir);
+        px = side;
+        py = ny;
+        c += step;
+    }
+    depositPiece(cells, cEnd - originX, cEnd, px, py, xNext, yb, e.dir);
+}
+
+}  // namespace
+
 void Rasterizer::walkAntialiased(const Edge& e, int rowBegin, int rowEnd) {
-    const int yStart = std::max(e.y0, rowBegin << kFixedShift);
-    const int yEnd = std::min(e.y1, rowEnd << kFixedShift);
-    if (yStart >= yEnd) return;
-    // Crossings with row and cell sides come from the edge's own line, so
-    // they depend on the edge alone (not on where a band starts).
-    const double dxdy = double(e.x1 - e.x0) / double(e.y1 - e.y0);
-    const double dydx = e.x1 != e.x0 ? double(e.y1 - e.y0) / double(e.x1 - e.x0) : 0;
-    auto xAt = [&](int y) { return y == e.y1 ? e.x1 : e.x0 + roundToInt((y - e.y0) * dxdy); };
-    const int dir = e.dir;
-    int y = yStart, x = xAt(y);
-    int r = y >> kFixedShift;
-    int32_t* cells = cells_.data() + long(r - bandTop_) * cellStride_;
-    uint64_t* bits = bits_.data() + long(r - bandTop_) * wordsPerRow_;
-    while (y < yEnd) {
-        const int rowY = r << kFixedShift;
-        const int yNext = std::min(yEnd, rowY + kFixedOne);
-        const int xNext = xAt(yNext);
-        const int ya = y - rowY, yb = yNext - rowY;
-        if (x == xNext) {
-            const int c = x >> kFixedShift;
-            cellPiece(cells, bits, c - originX_, c, x, ya, xNext, yb, dir);
-        } else {
-            const bool rightwards = xNext > x;
-            int c = rightwards ? x >> kFixedShift : (x - 1) >> kFixedShift;
-            const int cEnd = rightwards ? (xNext - 1) >> kFixedShift : xNext >> kFixedShift;
-            int px = x, py = ya;
-            const int step = rightwards ? 1 : -1;
-            while (c != cEnd) {
-                const int side = (rightwards ? c + 1 : c) << kFixedShift;
-                const int ny = std::clamp(e.y0 + roundToInt((side - e.x0) * dydx) - rowY, py, yb);
-                cellPiece(cells, bits, c - originX_, c, px, py, side, ny, dir);
-                px = side;
-                py = ny;
-                c += step;
-            }
-            cellPiece(cells, bits, cEnd - originX_, cEnd, px, py, xNext, yb, dir);
-        }
-        y = yNext;
-        x = xNext;
-        ++r;
-        cells += cellStride_;
-        bits += wordsPerRow_;
+    const int r0 = std::max(e.y0 >> kFixedShift, rowBegin), r1 = std::min(((e.y1 - 1) >> kFixedShift) + 1, rowEnd);
+    if (r0 >= r1) return;
+    const Slopes k = slopes(e);
+    BandCells band{cells_.data() + long(r0 - bandTop_) * cellStride_, bits_.data() + long(r0 - bandTop_) * wordsPerRow_};
+    for (int r = r0; r < r1; ++r) {
+        depositRow(e, k, r, originX_, band);
+        band.cells += cellStride_;
+        band.bits += wordsPerRow_;
     }
 }
 
+Rasterizer::RowCrossings Rasterizer::rowCrossings(const Edge& e) {
+    RowCrossings c;
+    c.r0 = (e.y0 + kFixedOne / 2 - 1) >> kFixedShift;
+    c.r1 = (e.y1 + kFixedOne / 2 - 1) >> kFixedShift;
+    if (c.r0 >= c.r1) return c;
+    constexpr double kOne = 4294967296.0;  // 2^32
+    // Steps beyond 2^30 pixels a row only occur on edges with a single row
+    // centre, where the step is never used; the clamp keeps the conversion
+    // defined.
+    const double dxdy = std::clamp(double(e.x1 - e.x0) / double(e.y1 - e.y0), -1073741824.0, 1073741824.0);
+    // The crossing with row r0's centre line, in pixels less half a pixel:
+    // the first pixel whose centre is at or right of it is its ceiling.
+    const double centre = double(c.r0) * kFixedOne + kFixedOne / 2;
+    const double x = (e.x0 + (centre - e.y0) * dxdy - kFixedOne / 2) / kFixedOne;
+    auto fixed = [](double v) { return int64_t(v < 0 ? v - 0.5 : v + 0.5); };
+    c.start = fixed(x * kOne);
+    c.step = fixed(dxdy * kOne);
+    return c;
+}
+
 void Rasterizer::walkAliased(const Edge& e, int rowBegin, int rowEnd) {
-    // Rows whose centre line (r*256 + 128) lies in [y0, y1).
-    const int r0 = std::max((e.y0 + kFixedOne / 2 - 1) >> kFixedShift, rowBegin);
-    const int r1 = std::min((e.y1 + kFixedOne / 2 - 1) >> kFixedShift, rowEnd);
+    const RowCrossings c = rowCrossings(e);
+    const int r0 = std::max(c.r0, rowBegin), r1 = std::min(c.r1, rowEnd);
     if (r0 >= r1) return;
-    // The pixel in row r is the first i with i*256 + 128 >= x(r), stepped
-    // down the rows in double precision. Only the edge's own endpoints enter,
-    // so an edge shared by two shapes picks the same pixels for both.
-    const double dxdy = double(e.x1 - e.x0) / double(e.y1 - e.y0);
-    // x(r) - 128 = base + r * 256 * dxdy, evaluated per row (not summed) so
-    // that it does not depend on where a band starts.
-    const double base = e.x0 + (kFixedOne / 2 - double(e.y0)) * dxdy - kFixedOne / 2;
-    const double stepX = dxdy * kFixedOne;
     const int32_t v = e.dir * kFullCover;
     const int lastRel = cellStride_ - 1;
+    int64_t x = c.start + int64_t(r0 - c.r0) * c.step;
     int32_t* cells = cells_.data() + long(r0 - bandTop_) * cellStride_;
     uint64_t* bits = bits_.data() + long(r0 - bandTop_) * wordsPerRow_;
     for (int r = r0; r < r1; ++r) {
-        const double x = base + r * stepX;
-        const int i = -floorToInt(-x * (1.0 / kFixedOne));  // ceil
-        addCell(cells, bits, std::clamp(i - originX_, 0, lastRel), v);
+        addCell(cells, bits, std::clamp(pixelAt(x) - originX_, 0, lastRel), v);
+        x += c.step;
         cells += cellStride_;
         bits += wordsPerRow_;
     }
@@ -266,11 +348,147 @@ void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink)
     flush();
 }
 
+bool Rasterizer::splitChains() {
+    // Edges were added in the polygon's order: the down edges in order are
+    // the left or right chain from the top, the up edges read backwards the
+    // other one, each possibly starting part way (the polygon may start
+    // anywhere), so each is a rotation of its top-to-bottom order.
+    down_.clear();
+    up_.clear();
+    for (const Edge& e : edges_)
+        if (e.dir > 0) down_.push_back(e);
+    for (auto it = edges_.rbegin(); it != edges_.rend(); ++it)
+        if (it->dir < 0) up_.push_back(*it);
+    if (down_.empty() || up_.empty()) return false;
+    for (std::vector<Edge>* chain : {&down_, &up_}) {
+        std::vector<Edge>& c = *chain;
+        size_t cut = 0;
+        for (size_t i = 1; i < c.size(); ++i) {
+            if (c[i].y0 == c[i - 1].y1) continue;
+            if (cut) return false;
+            cut = i;
+        }
+        if (cut) {
+            if (c.back().y1 != c.front().y0) return false;
+            std::rotate(c.begin(), c.begin() + long(cut), c.end());
+        }
+    }
+    if (down_.front().y0 != up_.front().y0 || down_.back().y1 != up_.back().y1) return false;
+    // All the divisions at once, where they can overlap.
+    if (antialias_) {
+        downSlopes_.resize(down_.size());
+        upSlopes_.resize(up_.size());
+        for (size_t i = 0; i < down_.size(); ++i) downSlopes_[i] = slopes(down_[i]);
+        for (size_t i = 0; i < up_.size(); ++i) upSlopes_[i] = slopes(up_[i]);
+    } else {
+        downRows_.resize(down_.size());
+        upRows_.resize(up_.size());
+        for (size_t i = 0; i < down_.size(); ++i) downRows_[i] = rowCrossings(down_[i]);
+        for (size_t i = 0; i < up_.size(); ++i) upRows_[i] = rowCrossings(up_[i]);
+    }
+    return true;
+}
+
+void Rasterizer::renderMonotoneAliased(SpanSink& sink) {
+    // Every row centre in the shape has one down edge and one up edge; the
+    // pixels between their crossings are in, whatever the fill rule (the
+    // winding there is +1 or -1). Crossings are clamped to the cells the
+    // general sweep would use, so the spans are the ones it would emit.
+    const int lastX = originX_ + cellStride_ - 1;
+    const int emitEnd = std::min(clip_.right, originX_ + cellStride_);
+    const int rowEnd = (down_.back().y1 + kFixedOne / 2 - 1) >> kFixedShift;
+    size_t ia = 0, ib = 0;
+    RowCrossings a = downRows_[0], b = upRows_[0];
+    int64_t xa = a.start, xb = b.start;
+    for (int r = (down_.front().y0 + kFixedOne / 2 - 1) >> kFixedShift; r < rowEnd; ++r) {
+        while (r >= a.r1 && ia + 1 < downRows_.size()) {
+            a = downRows_[++ia];
+            xa = a.start + int64_t(r - a.r0) * a.step;
+        }
+        while (r >= b.r1 && ib + 1 < upRows_.size()) {
+            b = upRows_[++ib];
+            xb = b.start + int64_t(r - b.r0) * b.step;
+        }
+        const int pa = std::clamp(pixelAt(xa), originX_, lastX), pb = std::clamp(pixelAt(xb), originX_, lastX);
+        const int left = std::min(pa, pb), right = std::min(std::max(pa, pb), emitEnd);
+        if (left < right) sink.span(r, left, right - left, 255);
+        xa += a.step;
+        xb += b.step;
+    }
+}
+
+template <FillRule rule>
+void Rasterizer::renderMonotoneAntialiased(SpanSink& sink) {
+    // Each row gathers the deposits of the edges of both chains that reach
+    // into it, in one row of cells, then reads the touched cells of each
+    // chain as a mask and the stretch between them as one span.
+    if (cells_.size() < size_t(cellStride_) + 1) cells_.resize(size_t(cellStride_) + 1, 0);
+    if (mask_.size() < size_t(cellStride_) + 1) mask_.resize(size_t(cellStride_) + 1);
+    const int emitEnd = std::min(clip_.right, originX_ + cellStride_) - originX_;
+    int32_t* cells = cells_.data();
+    uint8_t* mask = mask_.data();
+    auto cover = [](int64_t acc) { return coverage<rule>(acc); };
+    // Prefix sums over cells [begin, end), emitted as one mask less its
+    // uncovered ends; the cells are cleared for the next row.
+    auto emitRun = [&](int r, int begin, int end, int64_t& acc) {
+        for (int c = begin; c < end; ++c) {
+            acc += cells[c];
+            cells[c] = 0;
+            mask[c - begin] = cover(acc);
+        }
+        int from = begin, to = std::min(end, emitEnd);
+        while (from < to && mask[from - begin] == 0) ++from;
+        while (to > from && mask[to - 1 - begin] == 0) --to;
+        if (to > from) sink.mask(r, originX_ + from, to - from, mask + (from - begin));
+    };
+    size_t ia = 0, ib = 0;
+    const int rowEnd = ((down_.back().y1 - 1) >> kFixedShift) + 1;
+    for (int r = down_.front().y0 >> kFixedShift; r < rowEnd; ++r) {
+        const int rowBottom = (r + 1) << kFixedShift;
+        RowCells chain[2] = {{cells}, {cells}};
+        for (int side = 0; side < 2; ++side) {
+            const std::vector<Edge>& edges = side ? up_ : down_;
+            const std::vector<Slopes>& edgeSlopes = side ? upSlopes_ : downSlopes_;
+            size_t& i = side ? ib : ia;
+            for (size_t k = i; k < edges.size() && edges[k].y0 < rowBottom; ++k) {
+                depositRow(edges[k], edgeSlopes[k], r, originX_, chain[side]);
+                if (edges[k].y1 <= rowBottom) i = k + 1;  // ends in this row
+            }
+        }
+        // The two runs of touched cells, left one first; merged when they
+        // meet. A run's last deposit may spill into the next cell.
+        int b0 = chain[0].lo, e0 = chain[0].hi + 1, b1 = chain[1].lo, e1 = chain[1].hi + 1;
+        if (b0 > b1) {
+            std::swap(b0, b1);
+            std::swap(e0, e1);
+        }
+        if (b0 == INT_MAX) continue;
+        int64_t acc = 0;
+        if (b1 == INT_MAX || b1 <= e0) {
+            emitRun(r, b0, std::max(e0, b1 == INT_MAX ? e0 : e1), acc);
+            continue;
+        }
+        emitRun(r, b0, e0, acc);
+        const uint8_t between = cover(acc);
+        if (between && e0 < emitEnd) sink.span(r, originX_ + e0, std::min(b1, emitEnd) - e0, between);
+        emitRun(r, b1, e1, acc);
+    }
+}
+
 void Rasterizer::render(FillRule rule, SpanSink& sink) {
     if (edges_.empty()) return;
     originX_ = minX_;
     cellStride_ = maxX_ - minX_ + 2;  // one spare column for the last piece's remainder
     wordsPerRow_ = (cellStride_ + 63) / 64;
+    if (monotone_ && splitChains()) {
+        if (!antialias_) renderMonotoneAliased(sink);
+        else if (rule == FillRule::NonZero) renderMonotoneAntialiased<FillRule::NonZero>(sink);
+        else renderMonotoneAntialiased<FillRule::EvenOdd>(sink);
+        edges_.clear();
+        minX_ = minY_ = INT_MAX;
+        maxX_ = maxY_ = INT_MIN;
+        return;
+    }
     const int height = maxY_ - minY_ + 1;
     const int bandHeight = int(std::clamp<long>(kMaxBandCells / cellStride_, 1, height));
     // The buffers are all zero between shapes (the sweep clears what it

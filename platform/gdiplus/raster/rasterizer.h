@@ -20,6 +20,13 @@
 // (and an edge along a row's centre gives it to the shape below), so shapes
 // sharing an edge cover every pixel exactly once.
 //
+// A shape of one y-monotone polygon (every row crossed by one edge going down
+// and one going up; ellipses, rounded and convex shapes) is swept row by row
+// instead: the two crossings of each row give its span directly (aliased), or
+// the cells of each row are filled and read in a small row buffer
+// (anti-aliased). Each edge's contribution to a row is computed by the same
+// functions either way, so the coverage is identical to the general sweep.
+//
 // Buffers are kept between shapes: in steady state drawing allocates nothing.
 #pragma once
 
@@ -57,22 +64,55 @@ public:
 
     static constexpr int kMaxCoord = 1 << 20;
 
-private:
+    // An edge after clipping, in the half-pixel-shifted 24.8 space.
     struct Edge {
         FixedCoord x0, y0, x1, y1;  // y0 < y1
         int dir;                    // +1 if the edge ran downwards, else -1
     };
+    // An edge's slopes both ways, for the anti-aliased cell walk.
+    struct Slopes {
+        double dxdy, dydx;
+    };
+    static Slopes slopes(const Edge& e) {
+        return {double(e.x1 - e.x0) / double(e.y1 - e.y0), e.x1 != e.x0 ? double(e.y1 - e.y0) / double(e.x1 - e.x0) : 0};
+    }
+
+private:
+    // Aliased sampling of one edge: rows [r0, r1) have their centre line in
+    // [y0, y1), and in row r the first pixel whose centre is at or right of
+    // the edge is (start + (r - r0) * step) rounded up from 32.32 fixed point.
+    // Stepping in 32.32 keeps the per-row cost to one addition; its error
+    // stays below 2^-32 pixel per row, and it depends on the edge alone, so
+    // shapes that share an edge still split its pixels exactly.
+    struct RowCrossings {
+        int r0 = 0, r1 = 0;
+        int64_t start = 0, step = 0;
+    };
+    static RowCrossings rowCrossings(const Edge& e);
+
+    static int pixelAt(int64_t x) { return int((x + (int64_t(1) << 32) - 1) >> 32); }
 
     void addEdge(double x0, double y0, double x1, double y1);
     void addClippedEdge(double x0, double y0, double x1, double y1, int dir);
+    void pushEdge(FixedCoord fx0, FixedCoord fy0, FixedCoord fx1, FixedCoord fy1, int dir);
     void walkAntialiased(const Edge& e, int rowBegin, int rowEnd);
     void walkAliased(const Edge& e, int rowBegin, int rowEnd);
     template <FillRule rule>
     void sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink);
+    bool splitChains();
+    void renderMonotoneAliased(SpanSink& sink);
+    template <FillRule rule>
+    void renderMonotoneAntialiased(SpanSink& sink);
 
     IntRect clip_{};
     bool antialias_ = false;
     std::vector<Edge> edges_;
+    // The polygons added since reset, and whether the only one is y-monotone.
+    int polygons_ = 0;
+    bool monotone_ = false;
+    std::vector<Edge> down_, up_;  // its two chains, top to bottom
+    std::vector<RowCrossings> downRows_, upRows_;
+    std::vector<Slopes> downSlopes_, upSlopes_;
     int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;  // touched pixels, inclusive
 
     // Current band: cells for columns [originX_, originX_ + cellStride_),

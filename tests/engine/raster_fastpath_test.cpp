@@ -1,0 +1,104 @@
+// The fast paths of the rasterizer and the blitter against the general ones they stand in for: a
+// single y-monotone polygon, swept row by row, must give exactly the coverage of the general cell
+// sweep; the solid mask blend, several pixels at a time, exactly the pixels of the one-pixel loop.
+#include <cmath>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "engine_test_support.h"
+#include "paint/color.h"
+#include "paint/solid.h"
+#include "raster/blit.h"
+
+namespace gfx {
+namespace {
+
+using test::CoverageGrid;
+using Poly = std::vector<PointF>;
+
+// A second polygon wholly above the clip adds no edge but makes the shape two polygons, which
+// takes the general sweep: the same coverage must come out either way.
+const Poly kOutsideTheClip = {{1, -50}, {5, -50}, {3, -40}};
+
+std::string text(const Poly& p) {
+    std::string s = "{";
+    for (PointF q : p) s += "{" + test::num(q.x) + "f, " + test::num(q.y) + "f}, ";
+    return s + "}";
+}
+
+// Monotone shapes of every kind the fast path sees: flattened ellipses (whole, cut by the clip on
+// any side, tiny), random convex polygons, and monotone polygons that are not convex, whose two
+// chains may even cross.
+Poly shape(uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(0, 1);
+    Poly p;
+    switch (seed % 3) {
+        case 0: {
+            Path path;
+            const float w = 0.3f + 70 * u(rng), h = 0.3f + 70 * u(rng);
+            path.addEllipse({-20 + 60 * u(rng), -20 + 60 * u(rng), w, h});
+            p = flatten(path, Matrix(), kFillTolerance)[0].pts;
+            break;
+        }
+        case 1: {  // convex: points on a circle in angle order
+            const float cx = 25 * u(rng), cy = 25 * u(rng), r = 2 + 30 * u(rng);
+            std::vector<float> angles(3 + rng() % 12);
+            for (float& a : angles) a = 6.2831853f * u(rng);
+            std::sort(angles.begin(), angles.end());
+            for (float a : angles) p.push_back({cx + r * std::cos(a), cy + r * std::sin(a) * (0.2f + u(rng))});
+            break;
+        }
+        default: {  // monotone: a left chain down, a right chain up, at random x
+            const int n = 2 + int(rng() % 6);
+            float y = -5 + 10 * u(rng);
+            std::vector<float> ys;
+            for (int i = 0; i < n; ++i) ys.push_back(y += 0.1f + 8 * u(rng));
+            p.push_back({40 * u(rng) - 5, ys.front() - 3});
+            for (float yy : ys) p.push_back({40 * u(rng) - 5, yy});
+            p.push_back({40 * u(rng) - 5, ys.back() + 3});
+            for (int i = n - 1; i >= 0; --i) p.push_back({40 * u(rng) - 5, ys[size_t(i)] + u(rng)});
+            break;
+        }
+    }
+    return p;
+}
+
+TEST(RasterFastPath, MonotoneSweepMatchesTheGeneralSweepExactly) {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const Poly p = shape(seed);
+        for (bool aa : {false, true})
+            for (FillRule rule : {FillRule::NonZero, FillRule::EvenOdd}) {
+                CoverageGrid fast(32, 32), general(32, 32);
+                test::rasterize(fast, {p}, aa, rule);
+                test::rasterize(general, {p, kOutsideTheClip}, aa, rule);
+                ASSERT_EQ(fast.cov, general.cov) << "seed " << seed << (aa ? " anti-aliased" : " aliased") << " rule "
+                                                 << int(rule) << "\n  polygon " << text(p);
+            }
+    }
+}
+
+TEST(RasterFastPath, SolidMaskBlendMatchesThePixelLoop) {
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int len = 1 + int(rng() % 40);
+        const uint32_t argb = trial % 2 ? rng() | 0xFF000000u : rng();  // opaque and translucent
+        std::vector<uint8_t> coverage(static_cast<size_t>(len));
+        for (uint8_t& c : coverage) c = uint8_t(rng() % 4 == 0 ? (rng() % 2) * 255 : rng());
+        std::vector<uint32_t> px(static_cast<size_t>(len)), expected(static_cast<size_t>(len));
+        for (int i = 0; i < len; ++i) px[size_t(i)] = premultiply(rng());
+        const uint32_t colour = premultiply(argb);
+        for (int i = 0; i < len; ++i) {
+            const uint32_t src = scalePixel(colour, coverage[size_t(i)]);
+            expected[size_t(i)] = src + scalePixel(px[size_t(i)], 255 - (src >> 24));
+        }
+        Surface s{px.data(), len, 1, len};
+        SolidPaint paint(argb);
+        Blitter(s, paint).mask(0, 0, len, coverage.data());
+        ASSERT_EQ(px, expected) << "trial " << trial << " length " << len << " colour " << std::hex << argb;
+    }
+}
+
+}  // namespace
+}  // namespace gfx
