@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# tests/desktop/programs_desktop.sh BIN_DIR WM_CLOSE ASSETS: every built program whose picture
+# holds still opens its window on a real X display (its own Xvfb, no window manager) through the
+# Qt backend, shows exactly its headless snapshot, changes scene on a digit key where it has
+# scenes, and ends with exit code 0 on the window manager's close request.
+set -uo pipefail
+
+bin=${1:?usage: programs_desktop.sh BIN_DIR WM_CLOSE ASSETS}
+wm_close=${2:?usage: programs_desktop.sh BIN_DIR WM_CLOSE ASSETS}
+assets=${3:?usage: programs_desktop.sh BIN_DIR WM_CLOSE ASSETS}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+desktop_init
+start_xvfb
+# Fillswatch reads its sample image from the working directory.
+[[ -d "$assets" ]] && cd "$assets"
+
+# program title [digit]: the digit, when given, is a scene key pressed after the first picture.
+# Antmarch (its timer runs on the real clock) and Ovalrace (random ellipses) are left out.
+tested=0
+while read -r program title key; do
+  exe="$bin/$program"
+  [[ -x "$exe" ]] || continue
+  steps="snapshot $work/first.png"$'\n'
+  [[ -n "$key" ]] && steps+="key 0x3$key"$'\n'"snapshot $work/scene.png"$'\n'
+  headless "$exe" "$steps"
+  start_qt "$exe" "$title"
+  expect_picture first
+  if [[ -n "$key" ]]; then
+    xdotool key --window "$wid" "$key"
+    wait_for 20 traced "key up 0x3$key" || fail "$title: key $key did not arrive; trace: $(trace_text)"
+    expect_picture scene
+  fi
+  "$wm_close" "$wid" || fail "$title: could not send the close request"
+  expect_exit "the close request to $title"
+  echo "ok: $title"
+  tested=$((tested + 1))
+done <<'LIST'
+strokeswatch Strokeswatch 6
+fillswatch Fillswatch 5
+radiashade Radiashade
+typeslate Typeslate 4
+unitscale Unitscale
+figureline Figureline
+coordshift Coordshift
+LIST
+echo "ok: $tested programs on Xvfb $DISPLAY match their headless snapshots"
