@@ -60,6 +60,29 @@ def is_blank(path):
     return done.stdout.strip() == "1"
 
 
+def mark_clicks(scenes, trace, out):
+    """Gives each scene the clicks of its own steps, from the trace: where, which button, and
+    whether the program answered with a sound (a hit)."""
+    by_file = {os.path.join(out, scene["file"]): scene for scene in scenes}
+    clicks = []
+    for line in trace:
+        words = line.split()
+        if line.startswith("step click ") and len(words) == 5:
+            clicks.append({"button": words[2], "x": int(words[3]), "y": int(words[4]), "hit": False})
+        elif line.startswith("beep ") and clicks:
+            clicks[-1]["hit"] = True
+        elif line.startswith("snapshot ") and line[9:] in by_file:
+            scene = by_file[line[9:]]
+            scene["clicks"] = clicks
+            clicks = []
+
+
+def image_size(path):
+    done = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, timeout=60)
+    w, h = done.stdout.split()
+    return int(w), int(h)
+
+
 def run_program(exe, script_text, workdir, timeout):
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "script.txt")
@@ -108,6 +131,7 @@ def main():
             script += scene["steps"]
             script.append("snapshot " + os.path.join(out, scene["file"]))
         code, err, trace = run_program(exe, "\n".join(script) + "\n", workdir, args.timeout)
+        mark_clicks(scenes, trace, out)
         figures = []
         for scene in scenes:
             path = os.path.join(out, scene["file"])
@@ -135,6 +159,22 @@ def main():
     return 1 if failures or not sections else 0
 
 
+def picture(out, scene, title):
+    """The scene's image; where the scene clicked, a ring on each place (filled for a hit), placed
+    in percentages so that it stays on its pixel when the picture is scaled."""
+    e = html.escape
+    img = '<a href="%s"><img src="%s" alt="%s, %s"></a>' % (e(scene["file"]), e(scene["file"]), e(title), e(scene["id"]))
+    clicks = scene.get("clicks", [])
+    if not clicks:
+        return img
+    w, h = image_size(os.path.join(out, scene["file"]))
+    marks = "".join(
+        '<span class="click %s%s" style="left:%.3f%%;top:%.3f%%" title="%s click at (%d, %d): %s"></span>'
+        % (c["button"], " hit" if c["hit"] else "", 100.0 * c["x"] / w, 100.0 * c["y"] / h, c["button"], c["x"], c["y"],
+           "hit" if c["hit"] else "no hit") for c in clicks)
+    return '<div class="clicked">%s%s</div>' % (img, marks)
+
+
 def write_page(out, sections, failures):
     e = html.escape
     parts = ["<!DOCTYPE html>", '<html lang="en"><head><meta charset="utf-8">',
@@ -142,12 +182,18 @@ def write_page(out, sections, failures):
              "<style>body{font-family:sans-serif;margin:2em;background:#f4f4f4;color:#222}"
              "section{margin-bottom:3em}figure{display:inline-block;vertical-align:top;margin:0 1.5em 1.5em 0;"
              "background:#fff;padding:.6em;border:1px solid #ccc;max-width:100%}"
-             "figure img{display:block;max-width:100%;border:1px solid #ddd}"
+             "figure img{display:block;max-width:min(100%,520px);border:1px solid #ddd}"
              "figcaption{font-size:.9em;margin-top:.4em;max-width:40em}.how{color:#555}"
-             ".failed{color:#a00}nav a{margin-right:1em}</style></head><body>",
+             ".failed{color:#a00}nav a{margin-right:1em}"
+             ".clicked{position:relative;display:inline-block}.click{position:absolute;width:14px;height:14px;"
+             "margin:-9px 0 0 -9px;border:2px solid #e00;border-radius:50%}.click.right{border-color:#0a0}"
+             ".click.hit{background:rgba(255,0,0,.45)}.click.right.hit{background:rgba(0,170,0,.45)}"
+             "</style></head><body>",
              "<h1>The gallery</h1>",
              "<p>Every scene of every program, as the program draws it, made headless from the same steps "
-             "that its tests play.</p>"]
+             "that its tests play. A picture opens at its full size when clicked; rings mark where a "
+             "scene clicked (red the left button, green the right), filled where the program answered "
+             "with a sound.</p>"]
     parts.append("<nav>" + "".join('<a href="#%s">%s</a>' % (p, e(t)) for p, t, _, _, _ in sections) + "</nav>")
     if failures:
         parts.append('<h2 class="failed">Failed</h2><ul class="failed">' +
@@ -159,9 +205,11 @@ def write_page(out, sections, failures):
             if reason:
                 parts.append('<p class="failed">failed: %s</p>' % e(reason))
             else:
-                parts.append('<img src="%s" alt="%s, %s">' % (e(scene["file"]), e(title), e(scene["id"])))
-            parts.append('<figcaption><b>%s</b> <span class="how">%s</span><br>%s</figcaption></figure>'
-                         % (e(title), e(scene["how"]), e(scene["what"])))
+                parts.append(picture(out, scene, title))
+            clicks = "".join("<br>%s click at (%d, %d): %s" % (c["button"], c["x"], c["y"], "hit" if c["hit"] else "no hit")
+                             for c in scene.get("clicks", []))
+            parts.append('<figcaption><b>%s</b> <span class="how">%s</span><br>%s%s</figcaption></figure>'
+                         % (e(title), e(scene["how"]), e(scene["what"]), e(clicks).replace("&lt;br&gt;", "<br>")))
         parts.append("</section>")
     parts.append("</body></html>")
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
