@@ -206,11 +206,18 @@ private:
                 chBase[ch] = base[0] * v0 + base[1] * v1c + base[2] * v2c;
                 chSlope[ch] = slope[0] * v0 + slope[1] * v1c + slope[2] * v2c;
             }
+            // Stepped in 16.16 fixed point from the first pixel, with the rounding half built in:
+            // the step's error is below 2^-17 a pixel, far under one level across any row.
+            int64_t v[4], dv[4];
+            for (int ch = 0; ch < 4; ++ch) {
+                v[ch] = std::llround((chBase[ch] + lo * chSlope[ch] + 0.5) * 65536);
+                dv[ch] = std::llround(chSlope[ch] * 65536);
+            }
             for (int t = int(lo); t <= int(hi); ++t) {
                 uint32_t argb = 0;
                 for (int ch = 0; ch < 4; ++ch) {
-                    const double v = chBase[ch] + t * chSlope[ch];
-                    argb |= uint32_t(std::clamp(v + 0.5, 0.0, 255.0)) << (8 * ch);
+                    argb |= uint32_t(std::clamp<int64_t>(v[ch] >> 16, 0, 255)) << (8 * ch);
+                    v[ch] += dv[ch];
                 }
                 out[t] = premultiply(argb);
             }
