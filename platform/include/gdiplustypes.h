@@ -93,9 +93,9 @@ enum PenType { PenTypeSolidColor = 0, PenTypeHatchFill = 1, PenTypeTextureFill =
 
 enum BrushType { BrushTypeSolidColor = 0, BrushTypeHatchFill = 1, BrushTypeTextureFill = 2, BrushTypePathGradient = 3, BrushTypeLinearGradient = 4 };
 
-enum WrapMode { WrapModeTile = 0, WrapModeTileFlipX = 1, WrapModeTileFlipY = 2, WrapModeTileFlipXY = 3, WrapModeClamp = 4 };
+enum WrapMode : INT { WrapModeTile = 0, WrapModeTileFlipX = 1, WrapModeTileFlipY = 2, WrapModeTileFlipXY = 3, WrapModeClamp = 4 };
 
-enum HatchStyle {
+enum HatchStyle : INT {
     HatchStyleHorizontal, HatchStyleVertical, HatchStyleForwardDiagonal, HatchStyleBackwardDiagonal,
     HatchStyleCross, HatchStyleDiagonalCross, HatchStyle05Percent, HatchStyle10Percent, HatchStyle20Percent,
     HatchStyle25Percent, HatchStyle30Percent, HatchStyle40Percent, HatchStyle50Percent, HatchStyle60Percent,
@@ -115,7 +115,7 @@ enum HatchStyle {
     HatchStyleMax = HatchStyleTotal - 1,
 };
 
-enum LinearGradientMode {
+enum LinearGradientMode : INT {
     LinearGradientModeHorizontal = 0,
     LinearGradientModeVertical = 1,
     LinearGradientModeForwardDiagonal = 2,

@@ -51,8 +51,10 @@ protected:
 
 TEST_F(BrushTest, HatchBrushChecksItsStyleAndHandsBackItsValues) {
     GpHatch* brush = reinterpret_cast<GpHatch*>(0x1);
-    EXPECT_EQ(GdipCreateHatchBrush(HatchStyleTotal, 0xFF000000, 0xFFFFFFFF, &brush), InvalidParameter);
-    EXPECT_EQ(brush, nullptr);
+    for (int style : {-1, int(HatchStyleTotal), 1000}) {
+        EXPECT_EQ(GdipCreateHatchBrush(HatchStyle(style), 0xFF000000, 0xFFFFFFFF, &brush), InvalidParameter) << style;
+        EXPECT_EQ(brush, nullptr);
+    }
     EXPECT_EQ(GdipCreateHatchBrush(HatchStyleWeave, 0xFF000000, 0xFFFFFFFF, nullptr), InvalidParameter);
 
     ASSERT_EQ(GdipCreateHatchBrush(HatchStyleSolidDiamond, 0xFF112233, 0xFF445566, &brush), Ok);
@@ -108,6 +110,9 @@ TEST_F(BrushTest, LineBrushStatusesAndValues) {
     EXPECT_EQ(GdipCreateLineBrushI(nullptr, &b, 0xFF000000, 0xFFFFFFFF, WrapModeTile, &brush), InvalidParameter);
     EXPECT_EQ(GdipCreateLineBrushFromRectI(&empty, 0xFF000000, 0xFFFFFFFF, LinearGradientModeVertical, WrapModeTile, &brush),
               OutOfMemory);
+    EXPECT_EQ(GdipCreateLineBrushFromRectI(&square, 0xFF000000, 0xFFFFFFFF, LinearGradientMode(4), WrapModeTile, &brush),
+              InvalidParameter);
+    EXPECT_EQ(GdipCreateLineBrushI(&a, &b, 0xFF000000, 0xFFFFFFFF, WrapMode(-3), &brush), InvalidParameter);
     EXPECT_EQ(GdipCreateLineBrushFromRectWithAngleI(&square, 0xFF000000, 0xFFFFFFFF, std::nanf(""), TRUE, WrapModeTile, &brush),
               InvalidParameter);
     EXPECT_EQ(brush, nullptr);
