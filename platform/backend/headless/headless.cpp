@@ -79,7 +79,14 @@ HeadlessBackend::HeadlessBackend() {
     if (const char* path = std::getenv("WIN32_SCRIPT"); path && *path) load(path);
 }
 
+std::string HeadlessBackend::resolve(const std::string& path) const {
+    return path.empty() || path[0] == '/' || scriptDir_.empty() ? path : scriptDir_ + "/" + path;
+}
+
 void HeadlessBackend::load(const std::string& path) {
+    // Paths in the script (snapshots, files to open) are relative to the script's own folder, so
+    // a script means the same wherever the program runs.
+    if (auto slash = path.find_last_of('/'); slash != std::string::npos) scriptDir_ = path.substr(0, slash);
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "headless: cannot read script %s\n", path.c_str());
@@ -248,7 +255,7 @@ void HeadlessBackend::snapshot(const ScriptStep& step) {
     if (step.words.size() != 2) fail(step, "snapshot FILE.png");
     Window* win = findWindow(mainWindow());
     if (!win) fail(step, "no window to take a snapshot of");
-    if (!writePng(step.words[1], win->surface)) fail(step, "cannot write " + step.words[1]);
+    if (!writePng(resolve(step.words[1]), win->surface)) fail(step, "cannot write " + step.words[1]);
     trace("snapshot " + step.words[1]);
 }
 
@@ -280,7 +287,7 @@ std::optional<std::u16string> HeadlessBackend::openFileDialog(const FileDialogRe
         ScriptStep step = std::move(steps_.front());
         steps_.pop_front();
         const auto& w = step.words;
-        if (w[0] == "dialog" && w.size() == 3 && w[1] == "open") return fromUtf8(w[2]);
+        if (w[0] == "dialog" && w.size() == 3 && w[1] == "open") return fromUtf8(resolve(w[2]));
         if (w[0] == "dialog" && w.size() == 2 && w[1] == "cancel") return std::nullopt;
         if (w[0] == "snapshot") {
             snapshot(step);

@@ -33,6 +33,7 @@ private:
     [[noreturn]] void fail(const ScriptStep& step, const std::string& why);
     void snapshot(const ScriptStep& step);
     HWND mainWindow() const;
+    std::string resolve(const std::string& path) const;
 
     int width_ = 1024;
     int height_ = 768;
@@ -43,6 +44,7 @@ private:
     std::deque<MSG> inputs_;
     int ticks_ = 0;
     bool closeSent_ = false;
+    std::string scriptDir_;
 };
 
 }  // namespace win32
