@@ -6,6 +6,7 @@
 #include "api/target.h"
 #include "core/gdi.h"
 #include "core/window.h"
+#include "paint/solid.h"
 #include "raster/render.h"
 
 using namespace Gdiplus;
@@ -95,8 +96,14 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
     if (!g || !b) return InvalidParameter;
     Target t;
     if (!t.resolve(*g)) return Ok;
-    auto paint = b->makePaint(t.state.world);
-    gfx::fillPath(t.surface, path, mode, t.state, *paint);
+    if (const auto* solid = dynamic_cast<const SolidFill*>(b)) {
+        // The commonest fill, without a paint on the heap.
+        gfx::SolidPaint paint(solid->color);
+        gfx::fillPath(t.surface, path, mode, t.state, paint);
+    } else {
+        auto paint = b->makePaint(t.state.world);
+        gfx::fillPath(t.surface, path, mode, t.state, *paint);
+    }
     t.done(*g);
     return Ok;
 }
@@ -241,7 +248,9 @@ GpStatus WINGDIPAPI GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT
 
 GpStatus WINGDIPAPI GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
     if (!gdip::finite({x, y, width, height})) return InvalidParameter;
-    gfx::Path path;
+    // Reused, so that filling ellipses by the thousand allocates nothing.
+    thread_local gfx::Path path;
+    path.reset();
     path.addEllipse(rectOf(x, y, width, height));
     return gdip::fillPath(graphics, brush, path, gfx::FillMode::Winding);
 }

@@ -53,6 +53,7 @@ int bezierPieces(PointF p0, PointF p1, PointF p2, PointF p3, float tolerance) {
 
 void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, float tolerance) {
     const size_t count = std::min(path.points.size(), path.types.size());
+    size_t used = 0;  // contours of `out` written so far
     size_t i = 0;
     while (i < count) {
         // One figure: from a Start point up to (excluding) the next Start.
@@ -62,7 +63,9 @@ void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, f
         bool ok = true;
         for (size_t k = i; k < end && ok; ++k) ok = finite(m.map(path.points[k]));
         if (ok) {
-            Contour c;
+            if (used == out.size()) out.emplace_back();
+            Contour& c = out[used++];
+            c.pts.clear();
             c.closed = false;
             PointF cur = m.map(path.points[i]);
             c.pts.push_back(cur);
@@ -83,10 +86,10 @@ void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, f
             if (path.types[end - 1] & PathPointType::CloseSubpath) c.closed = true;
             // A closed figure that returns to its start does not repeat it.
             if (c.closed && c.pts.size() > 1 && c.pts.back() == c.pts.front()) c.pts.pop_back();
-            out.push_back(std::move(c));
         }
         i = end;
     }
+    out.resize(used);
 }
 
 std::vector<Contour> flatten(const Path& path, const Matrix& m, float tolerance) {

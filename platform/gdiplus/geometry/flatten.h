@@ -27,8 +27,9 @@ constexpr float kFillTolerance = 0.25f;
 // bounded (see kMaxBezierPieces) so that huge coordinates cannot run away.
 std::vector<Contour> flatten(const Path& path, const Matrix& m, float tolerance = kFillTolerance);
 
-// Same, appending to `out` (whose existing contours are kept), so that callers
-// that draw many paths can reuse the buffers.
+// Same, into `out`, whose contours are replaced but whose point buffers are
+// reused, so that a caller drawing many paths allocates nothing once its
+// buffers have grown.
 void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, float tolerance);
 
 // Number of line pieces needed for the cubic p0..p3 to stay within

@@ -95,6 +95,16 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
     }
 }
 
+void Blitter::fullRows(int y0, int count, const Run* runs) {
+    if (!solid_ || !opaque_) {
+        SpanSink::fullRows(y0, count, runs);
+        return;
+    }
+    // An opaque colour: nothing but fills, one row after another.
+    uint32_t* row = surface_.row(y0);
+    for (int i = 0; i < count; ++i, row += surface_.stride) fillPixels(row + runs[i].x, runs[i].len, color_);
+}
+
 void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {

@@ -19,6 +19,7 @@ public:
 
     void span(int y, int x, int len, uint8_t coverage) override;
     void mask(int y, int x, int len, const uint8_t* coverage) override;
+    void fullRows(int y0, int count, const Run* runs) override;
 
 private:
     Surface& surface_;

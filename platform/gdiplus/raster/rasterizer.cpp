@@ -52,6 +52,7 @@ void Rasterizer::reset(const IntRect& clip, bool antialias) {
     clip_ = {clampCoord(clip.left), clampCoord(clip.top), clampCoord(clip.right), clampCoord(clip.bottom)};
     antialias_ = antialias;
     edges_.clear();
+    holding_ = false;
     polygons_ = 0;
     monotone_ = false;
     minX_ = minY_ = INT_MAX;
@@ -84,6 +85,7 @@ void Rasterizer::addPolygon(const PointF* pts, int count) {
         lastSign = sign;
     }
     if (firstSign && lastSign != firstSign) ++turns;  // the turn where the polygon closes
+    if (holding_) pushPolygonEdges();  // a second polygon: the first one's edges after all
     monotone_ = ++polygons_ == 1 && turns == 2;
 
     if (minX + 0.5 >= clip_.left && maxX + 0.5 <= clip_.right && minY + 0.5 >= clip_.top &&
@@ -91,22 +93,29 @@ void Rasterizer::addPolygon(const PointF* pts, int count) {
         // Wholly inside the clip: each point is converted once, and the edges
         // come out exactly as addEdge would make them.
         auto fixed = [](float v) { return roundToInt((double(v) + 0.5) * kFixedOne); };
-        const FixedCoord firstX = fixed(pts[0].x), firstY = fixed(pts[0].y);
-        FixedCoord x0 = firstX, y0 = firstY;
-        for (int i = 0; i < count; ++i) {
-            const bool closing = i + 1 == count;
-            const FixedCoord x1 = closing ? firstX : fixed(pts[i + 1].x), y1 = closing ? firstY : fixed(pts[i + 1].y);
-            if (y0 < y1) pushEdge(x0, y0, x1, y1, 1);
-            else if (y0 > y1) pushEdge(x1, y1, x0, y0, -1);
-            x0 = x1;
-            y0 = y1;
+        held_.resize(size_t(count));
+        for (int i = 0; i < count; ++i) held_[size_t(i)] = {fixed(pts[i].x), fixed(pts[i].y)};
+        if (monotone_ && !antialias_) {
+            holding_ = true;
+            return;
         }
+        pushPolygonEdges();
         return;
     }
     for (int i = 0; i < count; ++i) {
         const PointF& a = pts[i];
         const PointF& b = pts[i + 1 < count ? i + 1 : 0];
         addEdge(a.x + 0.5, a.y + 0.5, b.x + 0.5, b.y + 0.5);
+    }
+}
+
+void Rasterizer::pushPolygonEdges() {
+    holding_ = false;
+    const size_t count = held_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const FixedPoint a = held_[i], b = held_[i + 1 < count ? i + 1 : 0];
+        if (a.y < b.y) pushEdge(a.x, a.y, b.x, b.y, 1);
+        else if (a.y > b.y) pushEdge(b.x, b.y, a.x, a.y, -1);
     }
 }
 
@@ -475,7 +484,83 @@ void Rasterizer::renderMonotoneAntialiased(SpanSink& sink) {
     }
 }
 
+void Rasterizer::renderHeldAliased(SpanSink& sink) {
+    // The polygon's edges in its own order go down on one run and up on the
+    // other (horizontal ones in between count for neither). The down run read
+    // forwards and the up run read backwards are the two chains from the top.
+    const int n = int(held_.size());
+    auto sign = [&](int i) {
+        const FixedCoord y0 = held_[size_t(i)].y, y1 = held_[size_t(i + 1 < n ? i + 1 : 0)].y;
+        return (y1 > y0) - (y1 < y0);
+    };
+    auto next = [n](int i) { return i + 1 < n ? i + 1 : 0; };
+    auto prev = [n](int i) { return i > 0 ? i - 1 : n - 1; };
+    // The first down edge: a down edge whose nearest non-horizontal
+    // predecessor goes up.
+    int first = -1;
+    for (int i = 0; i < n && first < 0; ++i) {
+        if (sign(i) <= 0) continue;
+        int j = prev(i);
+        while (j != i && sign(j) == 0) j = prev(j);
+        if (sign(j) < 0) first = i;
+    }
+    if (first < 0) return;
+    auto edgeOf = [&](int i) {
+        const FixedPoint a = held_[size_t(i)], b = held_[size_t(next(i))];
+        return a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
+    };
+    // The next edge of each chain that goes its way, skipping horizontal ones.
+    auto nextDown = [&](int i) {
+        do i = next(i); while (sign(i) == 0);
+        return i;
+    };
+    auto nextUp = [&](int i) {
+        do i = prev(i); while (sign(i) == 0);
+        return i;
+    };
+    int da = first, ub = nextUp(first);  // the up chain's first edge ends at the top
+    Edge ea = edgeOf(da), eb = edgeOf(ub);
+    if (ea.dir < 0 || eb.dir > 0) return;
+    int top = ea.y0, bottom = ea.y1;
+    for (int i = nextDown(da); sign(i) > 0; i = nextDown(i)) bottom = held_[size_t(next(i))].y;
+    RowCrossings a = rowCrossings(ea), b = rowCrossings(eb);
+    int64_t xa = a.start, xb = b.start;
+    const int rowBegin = (top + kFixedOne / 2 - 1) >> kFixedShift;
+    const int rowEnd = (bottom + kFixedOne / 2 - 1) >> kFixedShift;
+    if (rowBegin >= rowEnd) return;
+    // The rows' runs, handed over in one call when the shape is done.
+    runs_.resize(size_t(rowEnd - rowBegin));
+    SpanSink::Run* run = runs_.data();
+    for (int r = rowBegin; r < rowEnd; ++r, ++run) {
+        while (r >= a.r1) {
+            da = nextDown(da);
+            if (sign(da) <= 0) return;  // cannot happen in a closed monotone polygon (nothing drawn)
+            a = rowCrossings(edgeOf(da));
+            xa = a.start + int64_t(r - a.r0) * a.step;
+        }
+        while (r >= b.r1) {
+            ub = nextUp(ub);
+            if (sign(ub) >= 0) return;
+            b = rowCrossings(edgeOf(ub));
+            xb = b.start + int64_t(r - b.r0) * b.step;
+        }
+        // Inside the clip the crossings need no clamping: every pixel lies
+        // within the polygon's own columns and the clip.
+        const int pa = pixelAt(xa), pb = pixelAt(xb);
+        const int left = std::min(pa, pb), right = std::max(pa, pb);
+        *run = {left, right - left};
+        xa += a.step;
+        xb += b.step;
+    }
+    sink.fullRows(rowBegin, rowEnd - rowBegin, runs_.data());
+}
+
 void Rasterizer::render(FillRule rule, SpanSink& sink) {
+    if (holding_) {
+        renderHeldAliased(sink);
+        holding_ = false;
+        return;
+    }
     if (edges_.empty()) return;
     originX_ = minX_;
     cellStride_ = maxX_ - minX_ + 2;  // one spare column for the last piece's remainder

@@ -99,7 +99,9 @@ private:
     void walkAliased(const Edge& e, int rowBegin, int rowEnd);
     template <FillRule rule>
     void sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink);
+    void pushPolygonEdges();
     bool splitChains();
+    void renderHeldAliased(SpanSink& sink);
     void renderMonotoneAliased(SpanSink& sink);
     template <FillRule rule>
     void renderMonotoneAntialiased(SpanSink& sink);
@@ -111,6 +113,15 @@ private:
     int polygons_ = 0;
     bool monotone_ = false;
     std::vector<Edge> down_, up_;  // its two chains, top to bottom
+    // An aliased monotone polygon wholly inside the clip is kept as its
+    // points, and its rows are swept straight from them; its edges are only
+    // made if a second polygon comes.
+    struct FixedPoint {
+        FixedCoord x, y;
+    };
+    std::vector<FixedPoint> held_;
+    std::vector<SpanSink::Run> runs_;
+    bool holding_ = false;
     std::vector<RowCrossings> downRows_, upRows_;
     std::vector<Slopes> downSlopes_, upSlopes_;
     int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;  // touched pixels, inclusive

@@ -35,7 +35,6 @@ void fillContours(Surface& surface, const std::vector<Contour>& contours, FillMo
 
 void fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint) {
     std::vector<Contour>& contours = sharedContours();
-    contours.clear();
     flattenInto(contours, path, state.world, kFillTolerance);
     fillContours(surface, contours, mode, state, paint);
 }

@@ -13,6 +13,17 @@ struct SpanSink {
     // Pixels x .. x+len-1 of row y have coverage[0 .. len-1].
     virtual void mask(int y, int x, int len, const uint8_t* coverage) = 0;
 
+    // Full coverage of runs[i].x .. runs[i].x + runs[i].len - 1 in row
+    // y0 + i, for count rows (a run of length 0 covers nothing): a whole
+    // aliased shape in one call. By default, one span per run.
+    struct Run {
+        int x, len;
+    };
+    virtual void fullRows(int y0, int count, const Run* runs) {
+        for (int i = 0; i < count; ++i)
+            if (runs[i].len > 0) span(y0 + i, runs[i].x, runs[i].len, 255);
+    }
+
 protected:
     ~SpanSink() = default;
 };
