@@ -36,10 +36,9 @@ int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* covera
     const __m128i zero = _mm_setzero_si128();
     const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);  // 2 pixels, 16-bit lanes
     const __m128i full = _mm_set1_epi16(255);
-    int i = 0;
-    for (; i + 4 <= len; i += 4) {
+    auto blend4 = [&](uint32_t* px, const uint8_t* cov) {
         uint32_t four;
-        std::memcpy(&four, coverage + i, 4);
+        std::memcpy(&four, cov, 4);
         __m128i c = _mm_cvtsi32_si128(int(four));
         c = _mm_unpacklo_epi8(c, c);
         c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
@@ -49,12 +48,14 @@ int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* covera
         auto inverse = [&](__m128i s) {
             return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
         };
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
         const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
         const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
         const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
-    }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), out);
+    };
+    int i = 0;
+    for (; i + 4 <= len; i += 4) blend4(dst + i, coverage + i);
     return i;
 }
 

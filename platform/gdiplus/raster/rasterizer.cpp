@@ -185,15 +185,17 @@ struct BandCells {
     int32_t* cells;
     uint64_t* bits;
     void add(int rel, int32_t v) { addCell(cells, bits, rel, v); }
+    void touched(int, int) {}
 };
 
 struct RowCells {
     int32_t* cells;
     int lo = INT_MAX, hi = INT_MIN;  // touched cells, inclusive
-    void add(int rel, int32_t v) {
-        cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v));
-        lo = std::min(lo, rel);
-        hi = std::max(hi, rel);
+    void add(int rel, int32_t v) { cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v)); }
+    // Cells [from, to] may have been added to (once per edge and row, not per cell).
+    void touched(int from, int to) {
+        lo = std::min(lo, from);
+        hi = std::max(hi, to);
     }
 };
 
@@ -224,12 +226,14 @@ inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, i
     if (x == xNext) {
         const int c = x >> kFixedShift;
         depositPiece(cells, c - originX, c, x, ya, xNext, yb, e.dir);
+        cells.touched(c - originX, c - originX + 1);
         return;
     }
     const bool rightwards = xNext > x;
     int c = rightwards ? x >> kFixedShift : (x - 1) >> kFixedShift;
     const int cEnd = rightwards ? (xNext - 1) >> kFixedShift : xNext >> kFixedShift;
     const int step = rightwards ? 1 : -1;
+    cells.touched(std::min(c, cEnd) - originX, std::max(c, cEnd) - originX + 1);
     int px = x, py = ya;
     while (c != cEnd) {
         const int side = (rightwards ? c + 1 : c) << kFixedShift;
