@@ -100,5 +100,25 @@ TEST(RasterFastPath, SolidMaskBlendMatchesThePixelLoop) {
     }
 }
 
+TEST(RasterFastPath, WholeRowsMatchRowByRowSpans) {
+    std::mt19937 rng(5);
+    for (uint32_t argb : {0xFF3366CCu, 0x803366CCu}) {  // opaque: plain fills; translucent: blended
+        std::vector<SpanSink::Run> runs(20);
+        for (SpanSink::Run& r : runs) {
+            r.x = int(rng() % 30);
+            r.len = int(rng() % 5 == 0 ? 0 : rng() % 34);
+        }
+        std::vector<uint32_t> a(40 * 24), b(40 * 24);
+        for (size_t i = 0; i < a.size(); ++i) a[i] = b[i] = premultiply(rng());
+        Surface sa{a.data(), 40, 24, 40}, sb{b.data(), 40, 24, 40};
+        SolidPaint paint(argb);
+        Blitter(sa, paint).fullRows(2, int(runs.size()), runs.data());
+        Blitter rowByRow(sb, paint);
+        for (size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].len) rowByRow.span(2 + int(i), runs[i].x, runs[i].len, 255);
+        EXPECT_EQ(a, b) << std::hex << argb;
+    }
+}
+
 }  // namespace
 }  // namespace gfx
