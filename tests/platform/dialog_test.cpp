@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
-// The headless backend reads its script when it is first used, after this has run.
+// The headless backend reads its script when it is first used, after this has run. Each process
+// writes its own script, so test processes running side by side never share one.
+const std::string scriptPath = "/tmp/suite-dialog-test-" + std::to_string(getpid()) + ".txt";
 const bool scriptReady = [] {
-    const char* path = "/tmp/suite-dialog-test-script.txt";
+    const char* path = scriptPath.c_str();
     if (std::FILE* f = std::fopen(path, "w")) {
         std::fputs("dialog open /pictures/sample image.png\n"  // fits
                    "dialog open /pictures/sample image.png\n"  // does not fit a 10-character buffer
@@ -56,4 +60,5 @@ TEST(OpenFileDialog, ChosenPathTooLongForTheBufferAndCancel) {
     EXPECT_FALSE(GetOpenFileNameW(nullptr));
     OPENFILENAMEW noBuffer = record(nullptr, 0);
     EXPECT_FALSE(GetOpenFileNameW(&noBuffer));
+    std::remove(scriptPath.c_str());
 }
