@@ -6,44 +6,24 @@
 #include <cmath>
 #include <string>
 
-#include "core/window.h"
+#include "gdiplus_window.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-class BrushTest : public ::testing::Test {
+class BrushTest : public GdiplusWindowTest {
 protected:
+    BrushTest() : GdiplusWindowTest(120, 80) {}
     void SetUp() override {
-        GdiplusStartupInput input;
-        ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
-        static bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = PlainProc;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"BrushTest";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"BrushTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, 120, 80, nullptr, nullptr, nullptr,
-                               nullptr);
-        ASSERT_NE(hwnd, nullptr);
+        GdiplusWindowTest::SetUp();
         ASSERT_EQ(GdipCreateFromHWND(hwnd, &graphics), Ok);
     }
     void TearDown() override {
         GdipDeleteGraphics(graphics);
-        DestroyWindow(hwnd);
-        GdiplusShutdown(token);
+        GdiplusWindowTest::TearDown();
     }
-    // The surface pixel as straight RGB (the fills here are opaque).
-    uint32_t rgb(int x, int y) { return win32::findWindow(hwnd)->surface.row(y)[x] & 0xFFFFFF; }
 
-    ULONG_PTR token = 0;
-    HWND hwnd = nullptr;
     GpGraphics* graphics = nullptr;
 };
 

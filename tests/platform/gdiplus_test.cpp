@@ -6,41 +6,18 @@
 #include <cmath>
 #include <limits>
 
-#include "core/window.h"
+#include "gdiplus_window.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-class GdiplusTest : public ::testing::Test {
+class GdiplusTest : public GdiplusWindowTest {
 protected:
+    GdiplusTest() : GdiplusWindowTest(64, 48) {}
     void SetUp() override {
-        GdiplusStartupInput input;
-        ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
-        static bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = PlainProc;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"GdiplusTest";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"GdiplusTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, 64, 48, nullptr, nullptr, nullptr,
-                               nullptr);
-        ASSERT_NE(hwnd, nullptr);
+        GdiplusWindowTest::SetUp();
     }
-    void TearDown() override {
-        DestroyWindow(hwnd);
-        GdiplusShutdown(token);
-    }
-    uint32_t pixel(int x, int y) { return win32::findWindow(hwnd)->surface.row(y)[x]; }
-
-    ULONG_PTR token = 0;
-    HWND hwnd = nullptr;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/png_writer.h"
 #include "core/text.h"
 #include "core/window.h"
+#include "gdiplus_window.h"
 
 using namespace Gdiplus;
 
@@ -39,35 +40,14 @@ public:
 };
 const auto* const aliasEnvironment = ::testing::AddGlobalTestEnvironment(new AliasEnvironment);
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-class TextTest : public ::testing::Test {
+class TextTest : public GdiplusWindowTest {
 protected:
+    TextTest() : GdiplusWindowTest(320, 200) {}
     void SetUp() override {
-        GdiplusStartupInput input;
-        ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
-        static bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = PlainProc;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"TextTest";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"TextTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200, nullptr, nullptr, nullptr,
-                               nullptr);
-        ASSERT_NE(hwnd, nullptr);
+        GdiplusWindowTest::SetUp();
         fill(0xFFC0C0C0);
     }
-    void TearDown() override {
-        DestroyWindow(hwnd);
-        GdiplusShutdown(token);
-    }
-    win32::Window& window() { return *win32::findWindow(hwnd); }
     void fill(uint32_t pixel) { std::fill(window().surface.pixels.begin(), window().surface.pixels.end(), pixel); }
-    uint32_t rgb(int x, int y) { return window().surface.row(y)[x] & 0xFFFFFF; }
     // Pixels of the rectangle [x0, x1) x [y0, y1) whose colour is `rgb`.
     int count(int x0, int y0, int x1, int y1, uint32_t rgb) {
         int n = 0;
@@ -79,9 +59,6 @@ protected:
     void snapshot(const std::string& name) {
         if (const char* dir = std::getenv("TEXT_TEST_SNAPSHOTS")) win32::writePng(std::string(dir) + "/" + name, window().surface);
     }
-
-    ULONG_PTR token = 0;
-    HWND hwnd = nullptr;
 };
 
 }  // namespace
