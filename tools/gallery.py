@@ -83,6 +83,14 @@ def image_size(path):
     return int(w), int(h)
 
 
+def in_workdir(step, workdir):
+    """A script names the files it opens relative to its own folder; the gallery writes its scripts
+    elsewhere, so such names are made absolute in the programs' working folder."""
+    if step.startswith("dialog open ") and not step[len("dialog open "):].startswith("/"):
+        return "dialog open " + os.path.join(workdir, step[len("dialog open "):])
+    return step
+
+
 def run_program(exe, script_text, workdir, timeout):
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "script.txt")
@@ -128,7 +136,7 @@ def main():
         script = list(header)
         for scene in scenes:
             scene["file"] = "%s-%s.png" % (program, scene["id"])
-            script += scene["steps"]
+            script += [in_workdir(step, workdir) for step in scene["steps"]]
             script.append("snapshot " + os.path.join(out, scene["file"]))
         code, err, trace = run_program(exe, "\n".join(script) + "\n", workdir, args.timeout)
         mark_clicks(scenes, trace, out)

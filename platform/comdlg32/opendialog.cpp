@@ -40,7 +40,7 @@ std::vector<std::pair<std::u16string, std::u16string>> parseFilter(LPCWSTR filte
 
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) {
     lastError = 0;
-    if (!ofn || ofn->lStructSize < sizeof(OPENFILENAMEW) || !ofn->lpstrFile || ofn->nMaxFile == 0) {
+    if (!ofn || ofn->lStructSize < OPENFILENAME_SIZE_VERSION_400W || !ofn->lpstrFile || ofn->nMaxFile == 0) {
         lastError = 0x0001;  // CDERR_STRUCTSIZE / bad record
         return FALSE;
     }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "handles.h"
+#include "text.h"
 
 namespace win32 {
 
@@ -36,5 +37,26 @@ HMENU loadMenuResource(int id) {
 Menu* findMenu(HMENU menu) { return menus().find(reinterpret_cast<uintptr_t>(menu)); }
 
 bool destroyMenu(HMENU menu) { return menus().remove(reinterpret_cast<uintptr_t>(menu)) != nullptr; }
+
+namespace {
+
+std::string describeItems(const std::vector<MenuItem>& items, const char* between) {
+    std::string out;
+    for (const MenuItem& item : items) {
+        if (!out.empty()) out += between;
+        if (item.flags & MF_SEPARATOR) {
+            out += "-";
+        } else if (item.flags & MF_POPUP) {
+            out += toUtf8(item.caption) + " (" + describeItems(item.items, ", ") + ")";
+        } else {
+            out += toUtf8(item.caption) + " " + std::to_string(item.id);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string describeMenu(const std::vector<MenuItem>& items) { return describeItems(items, " | "); }
 
 }  // namespace win32

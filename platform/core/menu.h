@@ -28,4 +28,9 @@ HMENU loadMenuResource(int id);
 Menu* findMenu(HMENU menu);
 bool destroyMenu(HMENU menu);
 
+// The menu as one trace line: items with their command ids, "-" for a separator, a pop-up's items
+// in parentheses after its caption, the bar's menus apart by " | ":
+// "파일 (열기 40001) | 이미지 (수평 대칭 40002, -, 그레이 40009)".
+std::string describeMenu(const std::vector<MenuItem>& items);
+
 }  // namespace win32

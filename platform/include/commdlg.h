@@ -1,6 +1,8 @@
 // The open-file common dialog.
 #pragma once
 
+#include <stddef.h>
+
 #include "windef.h"
 
 struct OPENFILENAMEW {
@@ -24,7 +26,12 @@ struct OPENFILENAMEW {
     LPARAM lCustData;
     void* lpfnHook;
     LPCWSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
 };
+// The record as it was before its last three fields; older programs pass this size.
+#define OPENFILENAME_SIZE_VERSION_400W (offsetof(OPENFILENAMEW, lpTemplateName) + sizeof(LPCWSTR))
 typedef OPENFILENAMEW* LPOPENFILENAMEW;
 
 #define OFN_READONLY 0x00000001

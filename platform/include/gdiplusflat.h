@@ -9,6 +9,8 @@ struct GpPen;
 struct GpBrush;
 struct GpPath;
 struct GpImage;
+typedef GpImage GpBitmap;
+struct GpImageAttributes;
 struct GpMatrix;
 struct GpFontFamily;
 struct GpFont;
@@ -159,6 +161,41 @@ GpStatus WINGDIPAPI GdipDisposeImage(GpImage* image);
 GpStatus WINGDIPAPI GdipGetImageWidth(GpImage* image, UINT* width);
 GpStatus WINGDIPAPI GdipGetImageHeight(GpImage* image, UINT* height);
 GpStatus WINGDIPAPI GdipGetImagePixelFormat(GpImage* image, Gdiplus::PixelFormat* format);
+GpStatus WINGDIPAPI GdipImageRotateFlip(GpImage* image, Gdiplus::RotateFlipType rfType);
+GpStatus WINGDIPAPI GdipGetImageGraphicsContext(GpImage* image, GpGraphics** graphics);
+GpStatus WINGDIPAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, Gdiplus::PixelFormat format, BYTE* scan0,
+                                              GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipBitmapGetPixel(GpBitmap* bitmap, INT x, INT y, ARGB* color);
+GpStatus WINGDIPAPI GdipBitmapSetPixel(GpBitmap* bitmap, INT x, INT y, ARGB color);
+
+// Drawing images.
+GpStatus WINGDIPAPI GdipDrawImage(GpGraphics* graphics, GpImage* image, REAL x, REAL y);
+GpStatus WINGDIPAPI GdipDrawImageI(GpGraphics* graphics, GpImage* image, INT x, INT y);
+GpStatus WINGDIPAPI GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINGDIPAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height);
+GpStatus WINGDIPAPI GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, REAL dsty, REAL dstwidth,
+                                          REAL dstheight, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                                          Gdiplus::Unit srcUnit, const GpImageAttributes* imageAttributes,
+                                          Gdiplus::DrawImageAbort callback, void* callbackData);
+GpStatus WINGDIPAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, INT dsty, INT dstwidth,
+                                           INT dstheight, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                                           Gdiplus::Unit srcUnit, const GpImageAttributes* imageAttributes,
+                                           Gdiplus::DrawImageAbort callback, void* callbackData);
+
+// Image attributes: colour adjustments of drawn images.
+GpStatus WINGDIPAPI GdipCreateImageAttributes(GpImageAttributes** imageattr);
+GpStatus WINGDIPAPI GdipCloneImageAttributes(const GpImageAttributes* imageattr, GpImageAttributes** clone);
+GpStatus WINGDIPAPI GdipDisposeImageAttributes(GpImageAttributes* imageattr);
+GpStatus WINGDIPAPI GdipSetImageAttributesColorMatrix(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                      BOOL enableFlag, const Gdiplus::ColorMatrix* colorMatrix,
+                                                      const Gdiplus::ColorMatrix* grayMatrix,
+                                                      Gdiplus::ColorMatrixFlags flags);
+GpStatus WINGDIPAPI GdipSetImageAttributesThreshold(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                    BOOL enableFlag, REAL threshold);
+GpStatus WINGDIPAPI GdipSetImageAttributesGamma(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                BOOL enableFlag, REAL gamma);
+GpStatus WINGDIPAPI GdipSetImageAttributesNoOp(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                               BOOL enableFlag);
 
 // Page transform and text rendering hint of a graphics.
 GpStatus WINGDIPAPI GdipSetPageUnit(GpGraphics* graphics, Gdiplus::Unit unit);

@@ -6,6 +6,8 @@
 #include "gdiplusmatrix.h"
 #include "gdiplustext.h"
 #include "gdipluspath.h"
+#include "gdiplusimage.h"
+#include "gdiplusimageattributes.h"
 
 namespace Gdiplus {
 
@@ -15,6 +17,9 @@ public:
     Graphics(HWND hwnd, BOOL /*icm*/ = FALSE) { lastResult = GdipCreateFromHWND(hwnd, &nativeGraphics); }
     static Graphics* FromHDC(HDC hdc) { return new Graphics(hdc); }
     static Graphics* FromHWND(HWND hwnd, BOOL icm = FALSE) { return new Graphics(hwnd, icm); }
+    // Draws on the image itself; images with an indexed pixel format refuse it.
+    Graphics(Image* image) { lastResult = GdipGetImageGraphicsContext(image ? image->nativeImage : nullptr, &nativeGraphics); }
+    static Graphics* FromImage(Image* image) { return new Graphics(image); }
     ~Graphics() { GdipDeleteGraphics(nativeGraphics); }
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -135,10 +140,38 @@ public:
         return SetStatus(GdipFillPath(nativeGraphics, NativeBrush(brush), path ? path->nativePath : nullptr));
     }
 
+    Status DrawImage(Image* image, INT x, INT y) { return SetStatus(GdipDrawImageI(nativeGraphics, NativeImage(image), x, y)); }
+    Status DrawImage(Image* image, REAL x, REAL y) { return SetStatus(GdipDrawImage(nativeGraphics, NativeImage(image), x, y)); }
+    Status DrawImage(Image* image, INT x, INT y, INT width, INT height) {
+        return SetStatus(GdipDrawImageRectI(nativeGraphics, NativeImage(image), x, y, width, height));
+    }
+    Status DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height) {
+        return SetStatus(GdipDrawImageRect(nativeGraphics, NativeImage(image), x, y, width, height));
+    }
+    Status DrawImage(Image* image, const Rect& r) { return DrawImage(image, r.X, r.Y, r.Width, r.Height); }
+    Status DrawImage(Image* image, const RectF& r) { return DrawImage(image, r.X, r.Y, r.Width, r.Height); }
+    Status DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit,
+                     const ImageAttributes* imageAttributes = nullptr, DrawImageAbort callback = nullptr,
+                     void* callbackData = nullptr) {
+        return SetStatus(GdipDrawImageRectRectI(nativeGraphics, NativeImage(image), destRect.X, destRect.Y,
+                                                destRect.Width, destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit,
+                                                imageAttributes ? imageAttributes->nativeImageAttr : nullptr, callback,
+                                                callbackData));
+    }
+    Status DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                     Unit srcUnit, const ImageAttributes* imageAttributes = nullptr, DrawImageAbort callback = nullptr,
+                     void* callbackData = nullptr) {
+        return SetStatus(GdipDrawImageRectRect(nativeGraphics, NativeImage(image), destRect.X, destRect.Y,
+                                               destRect.Width, destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit,
+                                               imageAttributes ? imageAttributes->nativeImageAttr : nullptr, callback,
+                                               callbackData));
+    }
+
 protected:
     Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
     static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }
+    static GpImage* NativeImage(const Image* image) { return image ? image->nativeImage : nullptr; }
 
     GpGraphics* nativeGraphics = nullptr;
     mutable Status lastResult = Ok;

@@ -36,6 +36,7 @@ public:
         SetStatus(GdipGetImagePixelFormat(nativeImage, &format));
         return format;
     }
+    Status RotateFlip(RotateFlipType rotateFlipType) { return SetStatus(GdipImageRotateFlip(nativeImage, rotateFlipType)); }
     Status GetLastStatus() const {
         Status s = lastResult;
         lastResult = Ok;
@@ -53,6 +54,30 @@ protected:
     friend class Brush;
     friend class TextureBrush;
     friend class Graphics;
+};
+
+// A bitmap made in memory: an image whose pixels can be read and set one by one.
+class Bitmap : public Image {
+public:
+    Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB) : Image(nullptr, Ok) {
+        GpBitmap* bitmap = nullptr;
+        lastResult = GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &bitmap);
+        SetNativeImage(bitmap);
+    }
+    Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0) : Image(nullptr, Ok) {
+        GpBitmap* bitmap = nullptr;
+        lastResult = GdipCreateBitmapFromScan0(width, height, stride, format, scan0, &bitmap);
+        SetNativeImage(bitmap);
+    }
+    Status GetPixel(INT x, INT y, Color* color) {
+        ARGB argb = 0;
+        Status s = SetStatus(GdipBitmapGetPixel(static_cast<GpBitmap*>(nativeImage), x, y, &argb));
+        if (s == Ok && color) color->SetValue(argb);
+        return s;
+    }
+    Status SetPixel(INT x, INT y, const Color& color) {
+        return SetStatus(GdipBitmapSetPixel(static_cast<GpBitmap*>(nativeImage), x, y, color.GetValue()));
+    }
 };
 
 }  // namespace Gdiplus

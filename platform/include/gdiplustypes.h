@@ -135,6 +135,49 @@ constexpr PixelFormat PixelFormat32bppRGB = 9 | (32 << 8) | PixelFormatGDI;
 constexpr PixelFormat PixelFormat32bppARGB = 10 | (32 << 8) | PixelFormatAlpha | PixelFormatGDI | PixelFormatCanonical;
 constexpr PixelFormat PixelFormat32bppPARGB = 11 | (32 << 8) | PixelFormatAlpha | PixelFormatPAlpha | PixelFormatGDI;
 
+// Turning and mirroring an image: a quarter-turn count clockwise, then an optional mirror left to
+// right; each flip about the other axis is one of these eight.
+enum RotateFlipType : INT {
+    RotateNoneFlipNone = 0,
+    Rotate90FlipNone = 1,
+    Rotate180FlipNone = 2,
+    Rotate270FlipNone = 3,
+    RotateNoneFlipX = 4,
+    Rotate90FlipX = 5,
+    Rotate180FlipX = 6,
+    Rotate270FlipX = 7,
+    RotateNoneFlipY = Rotate180FlipX,
+    Rotate90FlipY = Rotate270FlipX,
+    Rotate180FlipY = RotateNoneFlipX,
+    Rotate270FlipY = Rotate90FlipX,
+    RotateNoneFlipXY = Rotate180FlipNone,
+    Rotate90FlipXY = Rotate270FlipNone,
+    Rotate180FlipXY = RotateNoneFlipNone,
+    Rotate270FlipXY = Rotate90FlipNone,
+};
+
+// What an image-attributes adjustment applies to.
+enum ColorAdjustType : INT {
+    ColorAdjustTypeDefault = 0,
+    ColorAdjustTypeBitmap = 1,
+    ColorAdjustTypeBrush = 2,
+    ColorAdjustTypePen = 3,
+    ColorAdjustTypeText = 4,
+    ColorAdjustTypeCount = 5,
+    ColorAdjustTypeAny = 6,
+};
+
+enum ColorMatrixFlags : INT { ColorMatrixFlagsDefault = 0, ColorMatrixFlagsSkipGrays = 1, ColorMatrixFlagsAltGray = 2 };
+
+// A colour is the row vector (red, green, blue, alpha, 1) times this matrix.
+struct ColorMatrix {
+    REAL m[5][5];
+};
+
+// Asked now and then during a long image drawing; TRUE stops it.
+typedef BOOL(CALLBACK* ImageAbort)(void* data);
+typedef ImageAbort DrawImageAbort;
+
 enum TextRenderingHint : INT {
     TextRenderingHintSystemDefault = 0,
     TextRenderingHintSingleBitPerPixelGridFit = 1,

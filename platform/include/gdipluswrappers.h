@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gdiplusimage.h"
+#include "gdiplusimageattributes.h"
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
 #include "gdipluspath.h"

@@ -41,6 +41,9 @@ typedef DWORD COLORREF;
 #define FALSE 0
 #endif
 
+// The longest path the file functions and dialogs take, its terminating zero included.
+#define MAX_PATH 260
+
 // Handles are opaque pointers to distinct incomplete types, so the compiler keeps them apart.
 #define DECLARE_HANDLE(name) struct name##__; typedef struct name##__* name
 DECLARE_HANDLE(HWND);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "core/menu.h"
 #include "core/queue.h"
 #include "core/text.h"
 #include "core/trace.h"
@@ -53,6 +54,7 @@ HWND WINAPI CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR windowName, DWORD 
     Window* created = findWindow(hwnd);
     trace("window " + toUtf8(created->cls.name));
     trace("title " + toUtf8(created->title));
+    if (const Menu* bar = findMenu(created->menu)) trace("menu bar " + describeMenu(bar->items));
     backend().windowCreated(*created);
 
     CREATESTRUCTW cs{};

@@ -89,7 +89,7 @@ TEST(JpegCodec, BadInputFailsCleanly) {
     std::vector<uint8_t> garbage = {0xFF, 0xD8, 0xFF, 0x00, 0x13, 0x37, 0x42, 0x42, 0x42};
     struct { const char* what; std::vector<uint8_t> bytes; Status expected; } cases[] = {
         {"empty", {}, Status::UnknownFormat},
-        {"PNG signature", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, Status::UnknownFormat},
+        {"WebP signature", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}, Status::UnknownFormat},
         {"start marker only", {0xFF, 0xD8, 0xFF}, Status::Corrupt},
         {"header cut short", truncatedHeader, Status::Corrupt},
         {"garbage after the start marker", garbage, Status::Corrupt},

@@ -61,9 +61,10 @@ TEST(TexturePaint, RowsAgreeWithSinglePixelsAndWithAnyTransformThatKeepsTexelsWh
         for (int y = -5; y < 5; ++y) {
             shifted->fetch(-9, y, 23, row);
             for (int i = 0; i < 23; ++i) ASSERT_EQ(row[i], at(*plain, -9 + i - 5, y + 4)) << int(wrap) << " " << i;
-            // Device (x, y) comes from brush (y, -x), a texel corner: the texel on its lower right.
+            // Device (x, y) comes from brush (y, -x), a texel corner; the pixel's area, from (x, y)
+            // to (x + 1, y + 1), is brush (y, -x - 1) to (y + 1, -x): that texel.
             turned->fetch(-9, y, 23, row);
-            for (int i = 0; i < 23; ++i) ASSERT_EQ(row[i], at(*plain, y, -(-9 + i))) << int(wrap) << " " << i;
+            for (int i = 0; i < 23; ++i) ASSERT_EQ(row[i], at(*plain, y, -(-9 + i) - 1)) << int(wrap) << " " << i;
         }
     }
 }

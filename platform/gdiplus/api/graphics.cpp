@@ -40,6 +40,7 @@ gfx::Matrix deviceMatrix(const GpGraphics& g) {
 }
 
 bool Target::resolve(const GpGraphics& g) {
+    if (g.image) return resolveImage(g);
     RECT clipRect;
     win32::Window* w = nullptr;
     if (g.hdc) {
@@ -59,6 +60,7 @@ bool Target::resolve(const GpGraphics& g) {
 }
 
 void Target::done(const GpGraphics& g) {
+    if (g.image) return doneImage(g);
     // Drawing on a window outside a paint shows at once, as it does on the platform.
     if (g.hwnd && window) win32::surfaceChanged(*window);
 }

@@ -75,6 +75,7 @@ struct GpMatrix : gdip::Object {
 struct GpGraphics : gdip::Object {
     HDC hdc = nullptr;    // a graphics made on a device context
     HWND hwnd = nullptr;  // or on a window
+    GpImage* image = nullptr;  // or on an image (never an indexed one)
     gfx::Matrix world;
     Gdiplus::Unit pageUnit = Gdiplus::UnitDisplay;
     float pageScale = 1;

@@ -2,7 +2,10 @@
 // resolved at every call, so a window resized or destroyed since is never drawn into stale.
 #pragma once
 
+#include <memory>
+
 #include "api/objects.h"
+#include "paint/pixmap.h"
 #include "raster/render.h"
 
 namespace win32 {
@@ -19,6 +22,13 @@ struct Target {
     // False when there is nothing to draw on (the window is gone, or the clip is empty).
     bool resolve(const GpGraphics& g);
     void done(const GpGraphics& g);
+
+    // A graphics on an image draws on a premultiplied copy of its pixels (`canvas`), which done()
+    // stores back into the image's own format; `before` tells which pixels changed.
+    gfx::Pixmap canvas;
+    std::shared_ptr<const gfx::Pixmap> before;
+    bool resolveImage(const GpGraphics& g);
+    void doneImage(const GpGraphics& g);
 };
 
 // World to device: the world transform, then the page unit and scale, then the pixel offset.

@@ -6,6 +6,9 @@ namespace {
 
 const Codec kCodecs[] = {
     {"JPEG", "image/jpeg", "*.JPG;*.JPEG;*.JPE;*.JFIF", &isJpeg, &decodeJpeg},
+    {"PNG", "image/png", "*.PNG", &isPng, &decodePng},
+    {"GIF", "image/gif", "*.GIF", &isGif, &decodeGif},
+    {"BMP", "image/bmp", "*.BMP;*.DIB;*.RLE", &isBmp, &decodeBmp},
 };
 
 }  // namespace

@@ -26,5 +26,11 @@ Status decode(std::span<const uint8_t> bytes, Image& image);
 // The codecs, one per file.
 bool isJpeg(std::span<const uint8_t> bytes);
 Status decodeJpeg(std::span<const uint8_t> bytes, Image& image);
+bool isPng(std::span<const uint8_t> bytes);
+Status decodePng(std::span<const uint8_t> bytes, Image& image);
+bool isGif(std::span<const uint8_t> bytes);
+Status decodeGif(std::span<const uint8_t> bytes, Image& image);
+bool isBmp(std::span<const uint8_t> bytes);
+Status decodeBmp(std::span<const uint8_t> bytes, Image& image);
 
 }  // namespace img

@@ -15,8 +15,10 @@ int64_t floorMod(int64_t k, int64_t n) {
 }
 
 // A pixel's sample point can fall exactly on the border between two texels (at the default pixel
-// offset, pixel i of an untransformed texture samples at i). A small bias towards +x, +y picks
-// texel i there, as everyone expects, and stays below any visible shift.
+// offset, pixel i of an untransformed texture samples at i). Nudging the sample point a little
+// towards +x, +y in device space picks the texel the pixel's own area lies in: texel i there, as
+// everyone expects, and the right one too when the texture is mirrored or turned. It stays below
+// any visible shift.
 constexpr double kSampleBias = 1.0 / 1024;
 
 // The texel coordinate along one axis for an integer position k, per wrap policy; -1 is outside.
@@ -103,8 +105,9 @@ public:
 
     void fetch(int x, int y, int len, uint32_t* out) override {
         const int64_t w = image_->width, h = image_->height;
-        double sx = double(m_.m11) * x + double(m_.m21) * y + m_.dx + kSampleBias;
-        double sy = double(m_.m12) * x + double(m_.m22) * y + m_.dy + kSampleBias;
+        const double px = x + kSampleBias, py = y + kSampleBias;
+        double sx = double(m_.m11) * px + double(m_.m21) * py + m_.dx;
+        double sy = double(m_.m12) * px + double(m_.m22) * py + m_.dy;
         for (int i = 0; i < len; ++i, sx += m_.m11, sy += m_.m12) {
             const int64_t tx = X::map(floorToInt(sx), w), ty = Y::map(floorToInt(sy), h);
             out[i] = tx < 0 || ty < 0 ? 0 : image_->row(int(ty))[tx];

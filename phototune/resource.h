@@ -1,0 +1,17 @@
+// Resource identifiers of Phototune: its menu and the menu's commands.
+#pragma once
+
+#define IDR_MAINMENU 101
+
+#define ID_FILE_OPEN 40001
+#define ID_IMAGE_FLIPX 40002
+#define ID_IMAGE_FLIPY 40003
+#define ID_IMAGE_ROTATELEFT 40004
+#define ID_IMAGE_ROTATERIGHT 40005
+#define ID_IMAGE_BRIGHTER 40006
+#define ID_IMAGE_DARKER 40007
+#define ID_IMAGE_NEGATIVE 40008
+#define ID_IMAGE_GRAYSCALE 40009
+#define ID_IMAGE_ROTATE180 40010
+#define ID_IMAGE_GAMMA 40011
+#define ID_IMAGE_THRESHOLD 40012

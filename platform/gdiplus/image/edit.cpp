@@ -1,0 +1,106 @@
+#include "image/edit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace img {
+
+namespace {
+
+// The bits of pixel x of a row in a 1- or 4-bit format, and their replacement.
+uint8_t getBits(const uint8_t* row, int x, int bits) {
+    const int perByte = 8 / bits, shift = 8 - bits * (x % perByte + 1);
+    return uint8_t((row[x / perByte] >> shift) & ((1 << bits) - 1));
+}
+
+void setBits(uint8_t* row, int x, int bits, uint8_t value) {
+    const int perByte = 8 / bits, shift = 8 - bits * (x % perByte + 1);
+    const uint8_t mask = uint8_t(((1 << bits) - 1) << shift);
+    row[x / perByte] = uint8_t((row[x / perByte] & ~mask) | (value << shift & mask));
+}
+
+// Whole bytes per pixel: the source of each row of the result moves by a fixed step per pixel.
+template <int Bytes>
+void copyPixels(const Image& from, Image& to, int64_t origin, int64_t stepX, int64_t stepY) {
+    for (int y = 0; y < to.height; ++y) {
+        const uint8_t* in = from.data.data() + origin + stepY * y;
+        uint8_t* out = to.row(y);
+        for (int x = 0; x < to.width; ++x, in += stepX, out += Bytes) std::memcpy(out, in, Bytes);
+    }
+}
+
+}  // namespace
+
+void rotateFlip(Image& image, int quarterTurns, bool mirror) {
+    quarterTurns &= 3;
+    if (image.data.empty() || (quarterTurns == 0 && !mirror)) return;
+    const int w = image.width, h = image.height;
+    const bool swap = quarterTurns & 1;
+    Image result;
+    if (allocate(result, swap ? h : w, swap ? w : h, image.format) != Status::Ok) return;
+    result.palette = image.palette;
+
+    // Pixel (X, Y) of the result comes from (x0 + ax X + bx Y, y0 + ay X + by Y) of the image.
+    // Clockwise by 90 degrees pixel (x, y) goes to (h-1-y, x); by 180 to (w-1-x, h-1-y); by 270
+    // to (y, w-1-x). Mirroring the result reads its columns from the right.
+    int x0 = 0, y0 = 0, ax = 1, bx = 0, ay = 0, by = 1;
+    switch (quarterTurns) {
+        case 1: x0 = 0, y0 = h - 1, ax = 0, bx = 1, ay = -1, by = 0; break;
+        case 2: x0 = w - 1, y0 = h - 1, ax = -1, bx = 0, ay = 0, by = -1; break;
+        case 3: x0 = w - 1, y0 = 0, ax = 0, bx = -1, ay = 1, by = 0; break;
+        default: break;
+    }
+    if (mirror) {  // X becomes W-1-X
+        const int lastX = result.width - 1;
+        x0 += ax * lastX, y0 += ay * lastX;
+        ax = -ax, ay = -ay;
+    }
+
+    const int bits = bitsPerPixel(image.format);
+    if (bits < 8) {
+        for (int Y = 0; Y < result.height; ++Y)
+            for (int X = 0; X < result.width; ++X)
+                setBits(result.row(Y), X, bits, getBits(image.row(y0 + ay * X + by * Y), x0 + ax * X + bx * Y, bits));
+    } else {
+        const int64_t bytes = bits / 8, stride = image.stride;
+        const int64_t origin = int64_t(y0) * stride + int64_t(x0) * bytes;
+        const int64_t stepX = ay * stride + ax * bytes, stepY = by * stride + bx * bytes;
+        switch (bytes) {
+            case 1: copyPixels<1>(image, result, origin, stepX, stepY); break;
+            case 3: copyPixels<3>(image, result, origin, stepX, stepY); break;
+            default: copyPixels<4>(image, result, origin, stepX, stepY); break;
+        }
+    }
+    image = std::move(result);
+}
+
+void storePixels(Image& image, const gfx::Pixmap& before, const gfx::Pixmap& after) {
+    if (isIndexed(image.format) || after.width != image.width || after.height != image.height ||
+        before.width != image.width || before.height != image.height)
+        return;
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* was = before.row(y);
+        const uint32_t* now = after.row(y);
+        uint8_t* out = image.row(y);
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = now[x];
+            if (p == was[x]) continue;
+            uint32_t word = p;  // premultiplied, as PArgb32 keeps it
+            if (image.format == Format::Argb32) {
+                const uint32_t a = p >> 24;
+                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+                word = a == 0 ? 0 : a << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
+            }
+            if (image.format == Format::Rgb24) {
+                uint8_t* q = out + 3 * x;
+                q[0] = uint8_t(word), q[1] = uint8_t(word >> 8), q[2] = uint8_t(word >> 16);
+            } else {
+                uint8_t* q = out + 4 * x;
+                q[0] = uint8_t(word), q[1] = uint8_t(word >> 8), q[2] = uint8_t(word >> 16), q[3] = uint8_t(word >> 24);
+            }
+        }
+    }
+}
+
+}  // namespace img

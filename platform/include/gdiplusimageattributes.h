@@ -1,0 +1,70 @@
+// Image attributes: the colour adjustments applied to an image while it is drawn.
+#pragma once
+
+#include "gdiplusbase.h"
+
+namespace Gdiplus {
+
+class Graphics;
+
+class ImageAttributes : public GdiplusBase {
+public:
+    ImageAttributes() { lastResult = GdipCreateImageAttributes(&nativeImageAttr); }
+    ~ImageAttributes() { GdipDisposeImageAttributes(nativeImageAttr); }
+    ImageAttributes(const ImageAttributes&) = delete;
+    ImageAttributes& operator=(const ImageAttributes&) = delete;
+
+    ImageAttributes* Clone() const {
+        GpImageAttributes* clone = nullptr;
+        SetStatus(GdipCloneImageAttributes(nativeImageAttr, &clone));
+        return new ImageAttributes(clone, lastResult);
+    }
+
+    Status SetNoOp(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesNoOp(nativeImageAttr, type, TRUE));
+    }
+    Status ClearNoOp(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesNoOp(nativeImageAttr, type, FALSE));
+    }
+    Status SetColorMatrix(const ColorMatrix* colorMatrix, ColorMatrixFlags mode = ColorMatrixFlagsDefault,
+                          ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, TRUE, colorMatrix, nullptr, mode));
+    }
+    Status SetColorMatrices(const ColorMatrix* colorMatrix, const ColorMatrix* grayMatrix,
+                            ColorMatrixFlags mode = ColorMatrixFlagsDefault, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, TRUE, colorMatrix, grayMatrix, mode));
+    }
+    Status ClearColorMatrix(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, FALSE, nullptr, nullptr,
+                                                           ColorMatrixFlagsDefault));
+    }
+    Status SetThreshold(REAL threshold, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesThreshold(nativeImageAttr, type, TRUE, threshold));
+    }
+    Status ClearThreshold(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesThreshold(nativeImageAttr, type, FALSE, 0.0f));
+    }
+    Status SetGamma(REAL gamma, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesGamma(nativeImageAttr, type, TRUE, gamma));
+    }
+    Status ClearGamma(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesGamma(nativeImageAttr, type, FALSE, 0.0f));
+    }
+
+    Status GetLastStatus() const {
+        Status s = lastResult;
+        lastResult = Ok;
+        return s;
+    }
+
+protected:
+    ImageAttributes(GpImageAttributes* attributes, Status status) : nativeImageAttr(attributes), lastResult(status) {}
+    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
+
+    GpImageAttributes* nativeImageAttr = nullptr;
+    mutable Status lastResult = Ok;
+
+    friend class Graphics;
+};
+
+}  // namespace Gdiplus
