@@ -283,5 +283,26 @@ GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width,
 GpStatus WINGDIPAPI GdipStartPathFigure(GpPath* path);
 GpStatus WINGDIPAPI GdipClosePathFigure(GpPath* path);
 GpStatus WINGDIPAPI GdipGetPointCount(GpPath* path, INT* count);
+GpStatus WINGDIPAPI GdipGetPathPoints(GpPath* path, Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipGetPathTypes(GpPath* path, BYTE* types, INT count);
+GpStatus WINGDIPAPI GdipAddPathString(GpPath* path, const WCHAR* string, INT length, const GpFontFamily* family,
+                                      INT style, REAL emSize, const Gdiplus::RectF* layoutRect,
+                                      const GpStringFormat* format);
+GpStatus WINGDIPAPI GdipAddPathStringI(GpPath* path, const WCHAR* string, INT length, const GpFontFamily* family,
+                                       INT style, REAL emSize, const Gdiplus::Rect* layoutRect,
+                                       const GpStringFormat* format);
+GpStatus WINGDIPAPI GdipTransformPath(GpPath* path, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipFlattenPath(GpPath* path, GpMatrix* matrix, REAL flatness);
+GpStatus WINGDIPAPI GdipWidenPath(GpPath* path, GpPen* pen, GpMatrix* matrix, REAL flatness);
+GpStatus WINGDIPAPI GdipWarpPath(GpPath* path, GpMatrix* matrix, const Gdiplus::PointF* points, INT count, REAL srcx,
+                                 REAL srcy, REAL srcwidth, REAL srcheight, Gdiplus::WarpMode warpMode, REAL flatness);
+GpStatus WINGDIPAPI GdipGetPathWorldBounds(GpPath* path, Gdiplus::RectF* bounds, const GpMatrix* matrix, const GpPen* pen);
+GpStatus WINGDIPAPI GdipGetPathWorldBoundsI(GpPath* path, Gdiplus::Rect* bounds, const GpMatrix* matrix, const GpPen* pen);
+GpStatus WINGDIPAPI GdipIsVisiblePathPoint(GpPath* path, REAL x, REAL y, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisiblePathPointI(GpPath* path, INT x, INT y, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPoint(GpPath* path, REAL x, REAL y, GpPen* pen, GpGraphics* graphics,
+                                                  BOOL* result);
+GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPointI(GpPath* path, INT x, INT y, GpPen* pen, GpGraphics* graphics,
+                                                   BOOL* result);
 
 }  // extern "C"

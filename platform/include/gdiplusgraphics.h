@@ -177,12 +177,39 @@ protected:
     mutable Status lastResult = Ok;
 
     friend class Font;
+    friend class GraphicsPath;
 };
 
 inline REAL Font::GetHeight(const Graphics* graphics) const {
     REAL height = 0;
     SetStatus(GdipGetFontHeight(nativeFont, graphics ? graphics->nativeGraphics : nullptr, &height));
     return height;
+}
+
+inline BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* graphics) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisiblePathPoint(nativePath, x, y, graphics ? graphics->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL GraphicsPath::IsVisible(INT x, INT y, const Graphics* graphics) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisiblePathPointI(nativePath, x, y, graphics ? graphics->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const Pen* pen, const Graphics* graphics) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsOutlineVisiblePathPoint(nativePath, x, y, pen ? pen->nativePen : nullptr,
+                                            graphics ? graphics->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL GraphicsPath::IsOutlineVisible(INT x, INT y, const Pen* pen, const Graphics* graphics) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsOutlineVisiblePathPointI(nativePath, x, y, pen ? pen->nativePen : nullptr,
+                                             graphics ? graphics->nativeGraphics : nullptr, &result));
+    return result;
 }
 
 }  // namespace Gdiplus

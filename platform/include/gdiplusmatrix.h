@@ -75,6 +75,7 @@ protected:
     mutable Status lastResult = Ok;
 
     friend class Graphics;
+    friend class GraphicsPath;
 };
 
 }  // namespace Gdiplus

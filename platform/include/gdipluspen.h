@@ -105,6 +105,7 @@ protected:
     mutable Status lastResult = Ok;
 
     friend class Graphics;
+    friend class GraphicsPath;
 };
 
 }  // namespace Gdiplus

@@ -75,6 +75,7 @@ protected:
 
     friend class Font;
     friend class FontCollection;
+    friend class GraphicsPath;
 };
 
 class FontCollection : public GdiplusBase {
@@ -239,6 +240,7 @@ protected:
     mutable Status lastResult = Ok;
 
     friend class Graphics;
+    friend class GraphicsPath;
 };
 
 }  // namespace Gdiplus

@@ -67,6 +67,11 @@ enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
 
 enum MatrixOrder { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
 
+enum WarpMode { WarpModePerspective = 0, WarpModeBilinear = 1 };
+
+// The flatness that curves are flattened to unless a call is given another.
+constexpr REAL FlatnessDefault = 1.0f / 4.0f;
+
 enum DashStyle { DashStyleSolid = 0, DashStyleDash = 1, DashStyleDot = 2, DashStyleDashDot = 3, DashStyleDashDotDot = 4, DashStyleCustom = 5 };
 
 enum DashCap { DashCapFlat = 0, DashCapRound = 2, DashCapTriangle = 3 };

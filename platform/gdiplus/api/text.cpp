@@ -76,16 +76,6 @@ gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
     }
 }
 
-gfx::text::LayoutFormat layoutFormat(const GpStringFormat* format) {
-    gfx::text::LayoutFormat f;
-    if (!format) return f;
-    f.align = gfx::text::Align(format->align);
-    f.lineAlign = gfx::text::Align(format->lineAlign);
-    f.vertical = (format->flags & StringFormatFlagsDirectionVertical) != 0;
-    f.noWrap = (format->flags & StringFormatFlagsNoWrap) != 0;
-    return f;
-}
-
 // The checks and the layout shared by drawing and measuring.
 struct TextRequest {
     GpGraphics* graphics = nullptr;
@@ -125,6 +115,16 @@ bool deviceClip(const gfx::RectF& box, const gfx::Matrix& m, gfx::IntRect* clip)
 }
 
 }  // namespace
+
+gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
+    gfx::text::LayoutFormat f;
+    if (!format) return f;
+    f.align = gfx::text::Align(format->align);
+    f.lineAlign = gfx::text::Align(format->lineAlign);
+    f.vertical = (format->flags & StringFormatFlagsDirectionVertical) != 0;
+    f.noWrap = (format->flags & StringFormatFlagsNoWrap) != 0;
+    return f;
+}
 
 extern "C" {
 
@@ -402,7 +402,7 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
     gdip::Target t;
     if (r.text.empty() || !t.resolve(*r.graphics)) return Ok;
-    const gfx::text::LayoutFormat lf = layoutFormat(r.format);
+    const gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format);
     const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, lf);
     // A layout rectangle with an area clips what is drawn to it.
     gfx::IntRect clip = t.state.clip;
@@ -423,7 +423,7 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
     if (!boundingBox) return InvalidParameter;
     const float em = emInWorld(*r.font, *r.graphics);
     if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
-    const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, layoutFormat(r.format));
+    const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, gdip::layoutFormat(r.format));
     *boundingBox = RectF(layout.extent.x, layout.extent.y, layout.extent.width, layout.extent.height);
     if (codepointsFitted) *codepointsFitted = INT(r.text.size());
     if (linesFilled) *linesFilled = layout.lineCount;

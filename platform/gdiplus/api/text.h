@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/objects.h"
+#include "text/layout.h"
 #include "text/shape.h"
 
 struct GpFontFamily : gdip::Object {
@@ -33,3 +34,10 @@ struct GpStringFormat : gdip::Object {
     Gdiplus::StringAlignment align = Gdiplus::StringAlignmentNear;
     Gdiplus::StringAlignment lineAlign = Gdiplus::StringAlignmentNear;
 };
+
+namespace gdip {
+
+// How a string format lays text out; no format lays it out as the default one does.
+gfx::text::LayoutFormat layoutFormat(const GpStringFormat* format);
+
+}  // namespace gdip

@@ -1,0 +1,84 @@
+// Hit tests of paths: a point against the inside of a path and against the outline a pen
+// draws along it.
+#include <cmath>
+
+#include "api/objects.h"
+#include "api/target.h"
+#include "geometry/hittest.h"
+
+using namespace Gdiplus;
+using gdip::lookup;
+
+namespace {
+
+// Device pixels per unit at 96 DPI, for pens whose width is in a fixed unit.
+float pixelsPerUnit(Unit unit) {
+    switch (unit) {
+        case UnitPoint: return 96.0f / 72.0f;
+        case UnitInch: return 96.0f;
+        case UnitDocument: return 96.0f / 300.0f;
+        case UnitMillimeter: return 96.0f / 25.4f;
+        default: return 1.0f;
+    }
+}
+
+// The checks shared by both tests. Without a graphics the point is in the path's own
+// coordinates; with one, both are taken to the device as drawing takes them.
+GpStatus begin(GpPath* path, REAL x, REAL y, GpGraphics* graphics, BOOL* result, GpPath*& p, gfx::Matrix& world,
+               gfx::PointF& point) {
+    if (!result) return InvalidParameter;
+    *result = FALSE;
+    p = lookup<GpPath>(path);
+    const GpGraphics* g = graphics ? lookup<GpGraphics>(graphics) : nullptr;
+    if (!p || (graphics && !g) || !gdip::finite({x, y})) return InvalidParameter;
+    world = g ? gdip::deviceMatrix(*g) : gfx::Matrix();
+    point = world.map(gfx::PointF{x, y});
+    return Ok;
+}
+
+}  // namespace
+
+extern "C" {
+
+GpStatus WINGDIPAPI GdipIsVisiblePathPoint(GpPath* path, REAL x, REAL y, GpGraphics* graphics, BOOL* result) {
+    GpPath* p = nullptr;
+    gfx::Matrix world;
+    gfx::PointF point;
+    if (GpStatus s = begin(path, x, y, graphics, result, p, world, point); s != Ok) return s;
+    *result = gfx::fillContains(p->path, world, point) ? TRUE : FALSE;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipIsVisiblePathPointI(GpPath* path, INT x, INT y, GpGraphics* graphics, BOOL* result) {
+    return GdipIsVisiblePathPoint(path, REAL(x), REAL(y), graphics, result);
+}
+
+GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPoint(GpPath* path, REAL x, REAL y, GpPen* pen, GpGraphics* graphics,
+                                                  BOOL* result) {
+    GpPath* p = nullptr;
+    gfx::Matrix world;
+    gfx::PointF point;
+    if (GpStatus s = begin(path, x, y, graphics, result, p, world, point); s != Ok) return s;
+    const GpPen* pn = lookup<GpPen>(pen);
+    if (!pn) return InvalidParameter;
+    gfx::StrokeStyle style = pn->style;
+    style.width = pn->width;
+    if (pn->unit != UnitWorld) {
+        // A width in a fixed unit does not follow the world transform: the stroke is made in
+        // device space, as drawing makes it.
+        style.width = pn->width * pixelsPerUnit(pn->unit);
+        gfx::Path device = p->path;
+        device.transform(world);
+        *result = gfx::strokeContains(device, style, gfx::Matrix(), point) ? TRUE : FALSE;
+        return Ok;
+    }
+    *result = gfx::strokeContains(p->path, style, world, point) ? TRUE : FALSE;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPointI(GpPath* path, INT x, INT y, GpPen* pen, GpGraphics* graphics,
+                                                   BOOL* result) {
+    return GdipIsOutlineVisiblePathPoint(path, REAL(x), REAL(y), pen, graphics, result);
+}
+
+}  // extern "C"
