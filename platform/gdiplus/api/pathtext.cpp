@@ -51,15 +51,15 @@ GpStatus WINGDIPAPI GdipAddPathString(GpPath* path, const WCHAR* string, INT len
     auto choice = gfx::text::chooseFace(f->family, bold, italic);
     gfx::text::Face* face = choice ? gfx::text::loadFace(choice->file) : nullptr;
     if (!face) return FontStyleNotFound;
-    gfx::text::FontSpec spec;
-    spec.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
-    spec.bold = bold;
-    spec.italic = italic;
+    gfx::text::FontSpec font;
+    font.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
+    font.bold = bold;
+    font.italic = italic;
 
     const gfx::RectF box{layoutRect->X, layoutRect->Y, std::max(layoutRect->Width, 0.0f),
                          std::max(layoutRect->Height, 0.0f)};
     const gfx::text::TextLayout layout =
-        gfx::text::layoutText(std::u16string_view(string, n), spec, emSize, box, gdip::layoutFormat(sf));
+        gfx::text::layoutText(std::u16string_view(string, n), font, emSize, box, gdip::layoutFormat(sf));
 
     // Every glyph's contours become closed figures of their own, after what the path holds.
     gfx::Path outline;
