@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
 #include "support/program.h"
 
@@ -22,12 +21,19 @@ int painted(const suite::Image& img, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-// The timing titles, in order.
+// The timing titles ("title 소요 시간 = N틱" with N a whole number), in order.
 std::vector<std::string> timings(const suite::Run& run) {
-    static const std::regex timing("title 소요 시간 = -?[0-9]+틱");
+    const std::string head = "title 소요 시간 = ", tail = "틱";
     std::vector<std::string> found;
-    for (const std::string& line : run.trace)
-        if (std::regex_match(line, timing)) found.push_back(line);
+    for (const std::string& line : run.trace) {
+        if (line.size() <= head.size() + tail.size() || line.compare(0, head.size(), head) != 0 ||
+            line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        std::string number = line.substr(head.size(), line.size() - head.size() - tail.size());
+        size_t start = number[0] == '-' ? 1 : 0;
+        if (start < number.size() && number.find_first_not_of("0123456789", start) == std::string::npos)
+            found.push_back(line);
+    }
     return found;
 }
 
