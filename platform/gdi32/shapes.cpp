@@ -36,8 +36,11 @@ int64_t floorHalf(int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
 //
 // Rows come out in spans, each the mirror of itself about the centre column, and the rows above
 // the centre mirror those below; so only the rightmost pixel is searched, for each distance |Y|
-// from the centre, and it only moves left as |Y| grows: after a first estimate, a row costs one
-// or two exact tests on average.
+// from the centre, and it only moves left as |Y| grows. Both sides of the test are kept up to date
+// by differences (a midpoint walk): moving the pixel one left lowers X^2 H^2 by (4X - 4) H^2, and
+// the next row out (|Y| up by 2) lowers the limit W^2 H^2 - Y^2 W^2 by (4|Y| + 4) W^2. So a row
+// costs an addition, a comparison, and one more pair of each for every pixel the edge moves; the
+// tests are the same exact ones, so the spans are those of testing every pixel.
 class InscribedEllipse {
 public:
     InscribedEllipse(int x0, int y0, int x1, int y1)
@@ -46,55 +49,61 @@ public:
 
     bool empty() const { return w_ <= 0 || h_ <= 0; }
 
-    // The spans of rows [rowBegin, rowEnd) into spans[0 ..].
-    void rows(int rowBegin, int rowEnd, std::vector<Span>& spans) const {
-        spans.assign(size_t(std::max(0, rowEnd - rowBegin)), Span{});
+    // Calls emit(j, left, right) with the span [left, right) of every row j in [rowBegin, rowEnd)
+    // that has pixels inside, in no particular order.
+    template <typename Emit>
+    void forEachRow(int rowBegin, int rowEnd, Emit&& emit) const {
         const int first = std::max(rowBegin, top_), last = std::min(rowEnd, bottom_);
         if (empty() || first >= last) return;
         // Products stay below 2^62 in 64 bits while the box is at most 2^15 wide and tall.
-        if (w_ <= (1 << 15) && h_ <= (1 << 15)) fill<int64_t>(first, last, rowBegin, spans);
-        else fill<__int128>(first, last, rowBegin, spans);
+        if (w_ <= (1 << 15) && h_ <= (1 << 15)) walk<int64_t>(first, last, emit);
+        else walk<__int128>(first, last, emit);
+    }
+
+    // The spans of rows [rowBegin, rowEnd) into spans[0 ..].
+    void rows(int rowBegin, int rowEnd, std::vector<Span>& spans) const {
+        spans.assign(size_t(std::max(0, rowEnd - rowBegin)), Span{});
+        forEachRow(rowBegin, rowEnd, [&](int j, int left, int right) { spans[size_t(j - rowBegin)] = {left, right}; });
     }
 
 private:
-    template <typename Wide>
-    void fill(int first, int last, int rowBegin, std::vector<Span>& spans) const {
-        const Wide w2 = Wide(w_) * w_, h2 = Wide(h_) * h_, w2h2 = w2 * h2;
-        // |Y| of the rows asked for runs from aMin to aMax in steps of 2.
+    template <typename Wide, typename Emit>
+    void walk(int first, int last, Emit& emit) const {
+        const Wide w2 = Wide(w_) * w_, h2 = Wide(h_) * h_;
+        // |Y| of the rows asked for runs from aMin to aMax in steps of 2 (all |Y| share the parity
+        // of H); the row below the centre at distance a is (sumY - 1 + a) / 2, the one above
+        // (sumY - 1 - a) / 2.
         const int64_t yFirst = 2 * int64_t(first) + 1 - sumY_, yLast = 2 * int64_t(last - 1) + 1 - sumY_;
         const int64_t aMax = std::max(-yFirst, yLast);
         const int64_t aMin = yFirst <= 0 && yLast >= 0 ? (yFirst & 1) : std::min(std::abs(yFirst), std::abs(yLast));
-        std::vector<int64_t>& rightmost = scratch();
-        rightmost.assign(size_t((aMax - aMin) / 2 + 1), INT64_MIN);
 
         const int64_t centre = floorHalf(sumX_ - 1);  // the pixel left of or on the centre line
-        auto inside = [&](int64_t i, Wide limit) {
+        // The first row from the real bound, made exact in both directions.
+        Wide limit = w2 * h2 - Wide(aMin) * aMin * w2;
+        const double reach = double(w_) * std::sqrt(std::max(0.0, 1.0 - double(aMin) * double(aMin) / double(h2)));
+        int64_t right = int64_t(std::floor((double(sumX_) - 1 + reach) / 2));
+        auto inside = [&](int64_t i) {
             const Wide x = Wide(2 * i + 1 - sumX_);
             return x * x * h2 <= limit;
         };
-        // The first row from the real bound, made exact in both directions.
-        Wide limit = w2h2 - Wide(aMin) * aMin * w2;
-        const double reach = double(w_) * std::sqrt(std::max(0.0, 1.0 - double(aMin) * double(aMin) / double(h2)));
-        int64_t right = int64_t(std::floor((double(sumX_) - 1 + reach) / 2));
-        while (inside(right + 1, limit)) ++right;
+        while (inside(right + 1)) ++right;
+        Wide x = Wide(2 * right + 1 - sumX_);
+        Wide lhs = x * x * h2;  // X^2 H^2 of the pixel `right`
         for (int64_t a = aMin; a <= aMax; a += 2) {
-            limit = w2h2 - Wide(a) * a * w2;
-            while (right >= centre && !inside(right, limit)) --right;
+            while (lhs > limit && right >= centre) {
+                lhs -= (4 * x - 4) * h2;
+                x -= 2;
+                --right;
+            }
             if (right < centre) break;  // this row and all farther from the centre are empty
-            rightmost[size_t((a - aMin) / 2)] = right;
+            const int64_t left = sumX_ - 1 - right;
+            if (right >= left) {
+                const int64_t below = (sumY_ - 1 + a) / 2, above = (sumY_ - 1 - a) / 2;
+                if (below >= first && below < last) emit(int(below), int(left), int(right + 1));
+                if (a != 0 && above >= first && above < last) emit(int(above), int(left), int(right + 1));
+            }
+            limit -= Wide(4 * a + 4) * w2;
         }
-        for (int j = first; j < last; ++j) {
-            const int64_t y = 2 * int64_t(j) + 1 - sumY_;
-            const int64_t r = rightmost[size_t(((y < 0 ? -y : y) - aMin) / 2)];
-            if (r == INT64_MIN) continue;
-            const int64_t l = sumX_ - 1 - r;
-            if (r >= l) spans[size_t(j - rowBegin)] = Span{int(l), int(r + 1)};
-        }
-    }
-
-    static std::vector<int64_t>& scratch() {
-        thread_local std::vector<int64_t> buffer;
-        return buffer;
     }
 
     int64_t sumX_, sumY_, w_, h_;
@@ -139,24 +148,33 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 
     const int rowBegin = std::max<int>(top, clip.top), rowEnd = std::min<int>(bottom, clip.bottom);
     if (rowBegin >= rowEnd) return TRUE;
+    if (!outlined) {
+        // The interior alone: each row's span straight onto the surface.
+        if (filled) {
+            inner.forEachRow(rowBegin, rowEnd, [&](int y, int left, int right) {
+                const Span s = clipped({left, right}, clip);
+                if (!s.empty()) gfx::fillPixels(w->surface.row(y) + s.left, s.right - s.left, brushPixel);
+            });
+        }
+        if (!dc->paint) surfaceChanged(*w);
+        return TRUE;
+    }
     thread_local std::vector<Span> innerSpans, outerSpans;
     inner.rows(rowBegin, rowEnd, innerSpans);
-    if (outlined) outer.rows(rowBegin, rowEnd, outerSpans);
+    outer.rows(rowBegin, rowEnd, outerSpans);
     for (int y = rowBegin; y < rowEnd; ++y) {
         uint32_t* row = w->surface.row(y);
         const Span in = innerSpans[size_t(y - rowBegin)];
-        if (outlined) {
-            const Span out = outerSpans[size_t(y - rowBegin)];
-            if (in.empty()) {
-                const Span s = clipped(out, clip);
-                gfx::fillPixels(row + s.left, s.right - s.left, penPixel);
-                continue;
-            }
-            const Span leftPart = clipped({out.left, in.left}, clip), rightPart = clipped({in.right, out.right}, clip);
-            gfx::fillPixels(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
-            gfx::fillPixels(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
+        const Span out = outerSpans[size_t(y - rowBegin)];
+        if (in.empty()) {
+            const Span s = clipped(out, clip);
+            gfx::fillPixels(row + s.left, s.right - s.left, penPixel);
+            continue;
         }
-        if (filled && !in.empty()) {
+        const Span leftPart = clipped({out.left, in.left}, clip), rightPart = clipped({in.right, out.right}, clip);
+        gfx::fillPixels(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
+        gfx::fillPixels(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
+        if (filled) {
             const Span s = clipped(in, clip);
             gfx::fillPixels(row + s.left, s.right - s.left, brushPixel);
         }

@@ -128,6 +128,36 @@ TEST_F(GdiShapes, EllipseMatchesThePerPixelReference) {
     }
 }
 
+TEST_F(GdiShapes, EllipseMatchesThePerPixelReferenceInEverySmallBox) {
+    // Every width and height up to 40, at even and odd corners, with and without the pen: the
+    // row walk's running sums must reach exactly the per-pixel answers, including the
+    // degenerate one- and two-pixel boxes and the rows at the very top and bottom.
+    for (int outlined = 0; outlined < 2; ++outlined)
+        for (int x0 : {3, 4})
+            for (int wd = 0; wd <= 40; ++wd)
+                for (int ht = 0; ht <= 40; ++ht) {
+                    const int y0 = x0 + 1, x1 = x0 + wd, y1 = y0 + ht;
+                    clear();
+                    SelectObject(hdc, GetStockObject(outlined ? BLACK_PEN : NULL_PEN));
+                    HGDIOBJ kept = SelectObject(hdc, CreateSolidBrush(RGB(0, 0, 255)));
+                    Ellipse(hdc, x0, y0, x1, y1);
+                    DeleteObject(SelectObject(hdc, kept));
+                    for (int y = y0 - 1; y <= y1; ++y)
+                        for (int x = x0 - 1; x <= x1; ++x) {
+                            uint32_t expected = kWhite;
+                            if (outlined) {
+                                if (inEllipse(x, y, x0, y0, x1, y1))
+                                    expected = inEllipse(x, y, x0 + 1, y0 + 1, x1 - 1, y1 - 1) ? 0xFF : kBlack;
+                            } else if (inEllipse(x, y, x0, y0, x1 - 1, y1 - 1)) {
+                                expected = 0xFF;
+                            }
+                            ASSERT_EQ(rgb(x, y), expected) << "pixel " << x << "," << y << "\n  reproduce: Ellipse(hdc, " << x0
+                                                           << ", " << y0 << ", " << x1 << ", " << y1 << ") with "
+                                                           << (outlined ? "BLACK_PEN" : "NULL_PEN");
+                        }
+                }
+}
+
 TEST_F(GdiShapes, EllipseIsSymmetricInLargeAndHugeBoxes) {
     // Boxes far larger than the window (the wide-integer path) still paint the right pixels.
     struct Case { int x0, y0, x1, y1; } cases[] = {{-100000, -50, 100096, 130}, {-70000000, -70000000, 70000096, 70000080}};
