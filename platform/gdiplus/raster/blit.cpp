@@ -112,6 +112,21 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
         const int done = blendSolidMask(dst, len, color_, coverage);
+        if (opaque_) {
+            // Full coverage of an opaque colour is the colour itself (the
+            // destination is scaled by zero), and zero coverage leaves the
+            // pixel: the short runs along an edge are mostly such pixels.
+            for (int i = done; i < len; ++i) {
+                const uint8_t c = coverage[i];
+                if (c == 255) {
+                    dst[i] = color_;
+                } else if (c) {
+                    const uint32_t src = scalePixel(color_, c);
+                    dst[i] = src + scalePixel(dst[i], 255 - (src >> 24));
+                }
+            }
+            return;
+        }
         for (int i = done; i < len; ++i) {
             const uint32_t src = scalePixel(color_, coverage[i]);
             dst[i] = src + scalePixel(dst[i], 255 - (src >> 24));
