@@ -6,6 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -25,6 +29,20 @@ int floorToInt(double v) {
 }
 
 int roundToInt(double v) { return floorToInt(v + 0.5); }
+
+// The nearest integer, ties to even: one conversion instruction in the
+// default rounding mode, where roundToInt takes five. The cell walk's
+// crossings use it; they differ from roundToInt's only at exact halves, a
+// 1/256 pixel either way, and every sweep shares them, so the coverage
+// stays the same whichever sweep computes it. |v| stays below 2^29 (edges
+// are limited to kMaxCoord pixels in 24.8).
+inline int nearestInt(double v) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+    return int(std::nearbyint(v));
+#endif
+}
 
 void addCell(int32_t* cells, uint64_t* bits, int rel, int32_t v) {
     // Wrapping add: pathological overlap counts give wrong coverage, never UB.
@@ -215,19 +233,26 @@ inline void depositPiece(Cells& cells, int rel, int c, int x0, int y0, int x1, i
 // The deposits of the part of edge e inside row r. Crossings with the row's
 // and cells' sides come from the edge's own line, so they depend on the edge
 // and the row alone, whichever sweep asks.
+inline int edgeXAt(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int yy) {
+    return yy == e.y1 ? e.x1 : e.x0 + nearestInt((yy - e.y0) * k.dxdy);
+}
+
+// As depositRow below, with the edge's x where it enters the row already
+// known (`entry`, the edge's x at max(e.y0, top of row r), as edgeXAt gives
+// it); returns the x where it leaves, for the next row.
 template <typename Cells>
-inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells) {
+inline int depositRowFrom(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells,
+                          int entry) {
     const int rowY = r << kFixedShift;
     const int y = std::max(e.y0, rowY), yNext = std::min(e.y1, rowY + kFixedOne);
-    if (y >= yNext) return;
-    auto xAt = [&](int yy) { return yy == e.y1 ? e.x1 : e.x0 + roundToInt((yy - e.y0) * k.dxdy); };
-    const int x = xAt(y), xNext = xAt(yNext);
+    if (y >= yNext) return entry;
+    const int x = entry, xNext = edgeXAt(e, k, yNext);
     const int ya = y - rowY, yb = yNext - rowY;
     if (x == xNext) {
         const int c = x >> kFixedShift;
         depositPiece(cells, c - originX, c, x, ya, xNext, yb, e.dir);
         cells.touched(c - originX, c - originX + 1);
-        return;
+        return xNext;
     }
     const bool rightwards = xNext > x;
     int c = rightwards ? x >> kFixedShift : (x - 1) >> kFixedShift;
@@ -237,13 +262,20 @@ inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, i
     int px = x, py = ya;
     while (c != cEnd) {
         const int side = (rightwards ? c + 1 : c) << kFixedShift;
-        const int ny = std::clamp(e.y0 + roundToInt((side - e.x0) * k.dydx) - rowY, py, yb);
+        const int ny = std::clamp(e.y0 + nearestInt((side - e.x0) * k.dydx) - rowY, py, yb);
         depositPiece(cells, c - originX, c, px, py, side, ny, e.dir);
         px = side;
         py = ny;
         c += step;
     }
     depositPiece(cells, cEnd - originX, cEnd, px, py, xNext, yb, e.dir);
+    return xNext;
+}
+
+// The deposits of the part of edge e inside row r.
+template <typename Cells>
+inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells) {
+    depositRowFrom(e, k, r, originX, cells, edgeXAt(e, k, std::max(e.y0, r << kFixedShift)));
 }
 
 }  // namespace
@@ -455,17 +487,32 @@ void Rasterizer::renderMonotoneAntialiased(SpanSink& sink) {
         if (to > from) sink.mask(r, originX_ + from, to - from, mask + (from - begin));
     };
     size_t ia = 0, ib = 0;
+    // Each chain's first edge in a row either starts in it or came down from
+    // the row above, where it left at carried[side] (the same edgeXAt value
+    // depositRow would compute again at the row's top).
+    int carried[2] = {0, 0};
+    bool carrying[2] = {false, false};
     const int rowEnd = ((down_.back().y1 - 1) >> kFixedShift) + 1;
     for (int r = down_.front().y0 >> kFixedShift; r < rowEnd; ++r) {
-        const int rowBottom = (r + 1) << kFixedShift;
+        const int rowTop = r << kFixedShift, rowBottom = rowTop + kFixedOne;
         RowCells chain[2] = {{cells}, {cells}};
         for (int side = 0; side < 2; ++side) {
             const std::vector<Edge>& edges = side ? up_ : down_;
             const std::vector<Slopes>& edgeSlopes = side ? upSlopes_ : downSlopes_;
             size_t& i = side ? ib : ia;
+            bool carry = carrying[side];
+            carrying[side] = false;
             for (size_t k = i; k < edges.size() && edges[k].y0 < rowBottom; ++k) {
-                depositRow(edges[k], edgeSlopes[k], r, originX_, chain[side]);
-                if (edges[k].y1 <= rowBottom) i = k + 1;  // ends in this row
+                const Edge& e = edges[k];
+                const int entry = carry ? carried[side] : edgeXAt(e, edgeSlopes[k], std::max(e.y0, rowTop));
+                carry = false;
+                const int exit = depositRowFrom(e, edgeSlopes[k], r, originX_, chain[side], entry);
+                if (e.y1 <= rowBottom) {
+                    i = k + 1;  // ends in this row
+                } else {
+                    carried[side] = exit;  // goes on into the next row, as that row's first edge
+                    carrying[side] = true;
+                }
             }
         }
         // The two runs of touched cells, left one first; merged when they
