@@ -540,10 +540,15 @@ void Rasterizer::renderHeldAliased(SpanSink& sink) {
     // other (horizontal ones in between count for neither). The down run read
     // forwards and the up run read backwards are the two chains from the top.
     const int n = int(held_.size());
-    auto sign = [&](int i) {
+    // Each edge's direction in y, worked out once: the searches below ask
+    // for it several times per edge.
+    heldSigns_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
         const FixedCoord y0 = held_[size_t(i)].y, y1 = held_[size_t(i + 1 < n ? i + 1 : 0)].y;
-        return (y1 > y0) - (y1 < y0);
-    };
+        heldSigns_[size_t(i)] = int8_t((y1 > y0) - (y1 < y0));
+    }
+    const int8_t* signs = heldSigns_.data();
+    auto sign = [signs](int i) { return int(signs[i]); };
     auto next = [n](int i) { return i + 1 < n ? i + 1 : 0; };
     auto prev = [n](int i) { return i > 0 ? i - 1 : n - 1; };
     // The first down edge: a down edge whose nearest non-horizontal

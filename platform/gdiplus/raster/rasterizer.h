@@ -120,6 +120,7 @@ private:
         FixedCoord x, y;
     };
     std::vector<FixedPoint> held_;
+    std::vector<int8_t> heldSigns_;  // each held edge's direction in y: +1, 0, -1
     std::vector<SpanSink::Run> runs_;
     bool holding_ = false;
     std::vector<RowCrossings> downRows_, upRows_;
