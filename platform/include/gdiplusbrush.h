@@ -9,14 +9,9 @@ namespace Gdiplus {
 class Graphics;
 class Pen;
 
-class Brush : public GdiplusBase {
+class Brush : public GdiplusWrapper {
 public:
     virtual ~Brush() { GdipDeleteBrush(nativeBrush); }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
     BrushType GetType() const {
         BrushType type = BrushTypeSolidColor;
         SetStatus(GdipGetBrushType(nativeBrush, &type));
@@ -27,11 +22,9 @@ public:
 
 protected:
     Brush() = default;
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
     void SetNativeBrush(GpBrush* brush) { nativeBrush = brush; }
 
     GpBrush* nativeBrush = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
     friend class Pen;

@@ -11,7 +11,7 @@
 
 namespace Gdiplus {
 
-class Graphics : public GdiplusBase {
+class Graphics : public GdiplusWrapper {
 public:
     Graphics(HDC hdc) { lastResult = GdipCreateFromHDC(hdc, &nativeGraphics); }
     Graphics(HWND hwnd, BOOL /*icm*/ = FALSE) { lastResult = GdipCreateFromHWND(hwnd, &nativeGraphics); }
@@ -24,11 +24,6 @@ public:
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
     Status Clear(const Color& color) { return SetStatus(GdipGraphicsClear(nativeGraphics, color.GetValue())); }
     Status SetSmoothingMode(SmoothingMode mode) { return SetStatus(GdipSetSmoothingMode(nativeGraphics, mode)); }
@@ -168,13 +163,11 @@ public:
     }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
     static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }
     static GpImage* NativeImage(const Image* image) { return image ? image->nativeImage : nullptr; }
 
     GpGraphics* nativeGraphics = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Font;
     friend class GraphicsPath;

@@ -9,7 +9,7 @@ class Brush;
 class TextureBrush;
 class Graphics;
 
-class Image : public GdiplusBase {
+class Image : public GdiplusWrapper {
 public:
     explicit Image(const WCHAR* filename, BOOL /*useEmbeddedColorManagement*/ = FALSE) {
         lastResult = GdipLoadImageFromFile(filename, &nativeImage);
@@ -37,19 +37,12 @@ public:
         return format;
     }
     Status RotateFlip(RotateFlipType rotateFlipType) { return SetStatus(GdipImageRotateFlip(nativeImage, rotateFlipType)); }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Image(GpImage* image, Status status) : nativeImage(image), lastResult(status) {}
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
+    Image(GpImage* image, Status status) : nativeImage(image) { lastResult = status; }
     void SetNativeImage(GpImage* image) { nativeImage = image; }
 
     GpImage* nativeImage = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Brush;
     friend class TextureBrush;

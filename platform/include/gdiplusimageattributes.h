@@ -7,7 +7,7 @@ namespace Gdiplus {
 
 class Graphics;
 
-class ImageAttributes : public GdiplusBase {
+class ImageAttributes : public GdiplusWrapper {
 public:
     ImageAttributes() { lastResult = GdipCreateImageAttributes(&nativeImageAttr); }
     ~ImageAttributes() { GdipDisposeImageAttributes(nativeImageAttr); }
@@ -51,18 +51,10 @@ public:
         return SetStatus(GdipSetImageAttributesGamma(nativeImageAttr, type, FALSE, 0.0f));
     }
 
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
-
 protected:
-    ImageAttributes(GpImageAttributes* attributes, Status status) : nativeImageAttr(attributes), lastResult(status) {}
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
+    ImageAttributes(GpImageAttributes* attributes, Status status) : nativeImageAttr(attributes) { lastResult = status; }
 
     GpImageAttributes* nativeImageAttr = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
 };

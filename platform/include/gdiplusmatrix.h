@@ -5,7 +5,7 @@
 
 namespace Gdiplus {
 
-class Matrix : public GdiplusBase {
+class Matrix : public GdiplusWrapper {
 public:
     Matrix() { lastResult = GdipCreateMatrix(&nativeMatrix); }
     Matrix(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy) {
@@ -61,18 +61,11 @@ public:
     Status TransformVectors(Point* points, INT count = 1) {
         return SetStatus(GdipVectorTransformMatrixPointsI(nativeMatrix, points, count));
     }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
     explicit Matrix(GpMatrix* native) : nativeMatrix(native) {}
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
 
     GpMatrix* nativeMatrix = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
     friend class GraphicsPath;

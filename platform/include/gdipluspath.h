@@ -10,7 +10,7 @@ namespace Gdiplus {
 
 class Graphics;
 
-class GraphicsPath : public GdiplusBase {
+class GraphicsPath : public GdiplusWrapper {
 public:
     explicit GraphicsPath(FillMode fillMode = FillModeAlternate) {
         lastResult = GdipCreatePath(fillMode, &nativePath);
@@ -130,17 +130,9 @@ public:
         return IsOutlineVisible(point.X, point.Y, pen, graphics);
     }
 
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpPath* nativePath = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
 };

@@ -5,7 +5,7 @@
 
 namespace Gdiplus {
 
-class Pen : public GdiplusBase {
+class Pen : public GdiplusWrapper {
 public:
     Pen(const Color& color, REAL width = 1.0f) { lastResult = GdipCreatePen1(color.GetValue(), width, UnitWorld, &nativePen); }
     Pen(const Brush* brush, REAL width = 1.0f) {
@@ -92,17 +92,9 @@ public:
         return alignment;
     }
 
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpPen* nativePen = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
     friend class GraphicsPath;

@@ -9,7 +9,7 @@ class Graphics;
 class Font;
 class FontCollection;
 
-class FontFamily : public GdiplusBase {
+class FontFamily : public GdiplusWrapper {
 public:
     FontFamily() = default;
     FontFamily(const WCHAR* name, const FontCollection* fontCollection = nullptr);
@@ -61,24 +61,16 @@ public:
         return clone;
     }
     BOOL IsAvailable() const { return nativeFamily != nullptr; }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpFontFamily* nativeFamily = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Font;
     friend class FontCollection;
     friend class GraphicsPath;
 };
 
-class FontCollection : public GdiplusBase {
+class FontCollection : public GdiplusWrapper {
 public:
     FontCollection() = default;
     virtual ~FontCollection() = default;
@@ -108,17 +100,9 @@ public:
         GdipFree(list);
         return s;
     }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpFontCollection* nativeFontCollection = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class FontFamily;
     friend class Font;
@@ -134,7 +118,7 @@ inline FontFamily::FontFamily(const WCHAR* name, const FontCollection* fontColle
                                               &nativeFamily);
 }
 
-class Font : public GdiplusBase {
+class Font : public GdiplusWrapper {
 public:
     Font(const FontFamily* family, REAL emSize, INT style = FontStyleRegular, Unit unit = UnitPoint) {
         lastResult = GdipCreateFont(family ? family->nativeFamily : nullptr, emSize, style, unit, &nativeFont);
@@ -185,22 +169,14 @@ public:
         family->nativeFamily = nullptr;
         return SetStatus(GdipGetFamily(nativeFont, &family->nativeFamily));
     }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpFont* nativeFont = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
 };
 
-class StringFormat : public GdiplusBase {
+class StringFormat : public GdiplusWrapper {
 public:
     StringFormat(INT formatFlags = 0, LANGID language = 0) {
         lastResult = GdipCreateStringFormat(formatFlags, language, &nativeFormat);
@@ -227,17 +203,9 @@ public:
         SetStatus(GdipGetStringFormatLineAlign(nativeFormat, &align));
         return align;
     }
-    Status GetLastStatus() const {
-        Status s = lastResult;
-        lastResult = Ok;
-        return s;
-    }
 
 protected:
-    Status SetStatus(Status s) const { return s == Ok ? s : (lastResult = s); }
-
     GpStringFormat* nativeFormat = nullptr;
-    mutable Status lastResult = Ok;
 
     friend class Graphics;
     friend class GraphicsPath;
