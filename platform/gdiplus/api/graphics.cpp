@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "api/objects.h"
+#include "paint/color.h"
 #include "api/target.h"
 #include "core/gdi.h"
 #include "core/window.h"
@@ -158,9 +159,7 @@ GpStatus WINGDIPAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
     gdip::Target t;
     if (!t.resolve(*g)) return Ok;
     // Clear replaces the pixels (no blending) inside the clip.
-    uint32_t a = color >> 24;
-    auto mul = [a](uint32_t c) { uint32_t v = c * a + 128; return (v + (v >> 8)) >> 8; };
-    uint32_t pixel = (a << 24) | (mul((color >> 16) & 0xFF) << 16) | (mul((color >> 8) & 0xFF) << 8) | mul(color & 0xFF);
+    const uint32_t pixel = gfx::premultiply(color);
     for (int y = t.state.clip.top; y < t.state.clip.bottom; ++y) {
         uint32_t* row = t.surface.row(y);
         std::fill(row + t.state.clip.left, row + t.state.clip.right, pixel);
