@@ -75,7 +75,8 @@ BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length) {
         const gfx::IntRect cell = gfx::IntRect{x, y, x + int(std::lround(layout.extent.width)), y + int(layout.lineHeight)}
                                       .intersect(bounds);
         const uint32_t pixel = pixelFromColorRef(dc->bkColor);
-        for (int row = cell.top; row < cell.bottom; ++row)
+        // A cell wholly outside the clip intersects to an inverted rectangle: nothing to fill.
+        for (int row = cell.top; row < cell.bottom && cell.left < cell.right; ++row)
             std::fill(surface.row(row) + cell.left, surface.row(row) + cell.right, pixel);
     }
     gfx::SolidPaint paint(0xFF000000u | (pixelFromColorRef(dc->textColor) & 0xFFFFFF));

@@ -71,6 +71,7 @@ int WINAPI FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!w || !rect || !brushColor(brush, color)) return 0;
     int left = std::max<LONG>(rect->left, clip.left), right = std::min<LONG>(rect->right, clip.right);
     int top = std::max<LONG>(rect->top, clip.top), bottom = std::min<LONG>(rect->bottom, clip.bottom);
+    if (left >= right) return 1;  // wholly outside the clip
     uint32_t pixel = pixelFromColorRef(color);
     for (int y = top; y < bottom; ++y) std::fill(w->surface.row(y) + left, w->surface.row(y) + right, pixel);
     return 1;

@@ -340,3 +340,16 @@ TEST_F(TextTest, CurvesRefuseTooFewPointsAndPassThroughTheirPoints) {
     GdipDeleteGraphics(g);
     ReleaseDC(hwnd, hdc);
 }
+
+TEST_F(TextTest, GdiDrawingWhollyOutsideTheClientAreaChangesNothing) {
+    // Places right of, below, left of and above the 320 x 200 client area.
+    struct { int x, y; } places[] = {{400, 50}, {10, 260}, {-200, 50}, {10, -60}};
+    HDC hdc = GetDC(hwnd);
+    for (auto& p : places) {
+        EXPECT_TRUE(TextOutW(hdc, p.x, p.y, u"End", 3)) << p.x << ", " << p.y;
+        RECT r{p.x, p.y, p.x + 40, p.y + 20};
+        EXPECT_TRUE(FillRect(hdc, &r, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)));
+    }
+    ReleaseDC(hwnd, hdc);
+    EXPECT_EQ(count(0, 0, 320, 200, 0xC0C0C0), 320 * 200);
+}
