@@ -1,6 +1,7 @@
 // Image decoding: a JPEG made here decodes to 24-bit RGB with its colours; damaged, foreign and
 // oversized inputs fail cleanly with their status and leave no image.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -121,7 +122,7 @@ TEST(ImageFile, MissingFilesAndSizeLimits) {
     EXPECT_EQ(allocate(image, 3, 2, Format::Rgb24), Status::Ok);
     EXPECT_EQ(image.stride, 12);  // rows padded to 4 bytes
 
-    const std::string path = testing::TempDir() + "image_test.jpg";
+    const std::string path = testing::TempDir() + "image_test_" + std::to_string(getpid()) + ".jpg";
     const std::vector<uint8_t> bytes = encodeJpeg(8, 8);
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);

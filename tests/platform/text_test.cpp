@@ -4,12 +4,15 @@
 #include <gdiplus.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/gdi.h"
 #include "core/png_writer.h"
@@ -28,7 +31,9 @@ const char16_t kLongName[] = u"Very Long Family Name For Tests 한글 𝐀𝐁";
 class AliasEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string path = ::testing::TempDir() + "text_test_aliases.conf";
+        // One file per process: test processes run side by side and must not read each other's
+        // half-written file.
+        path = ::testing::TempDir() + "text_test_aliases_" + std::to_string(getpid()) + ".conf";
         std::ifstream shipped(SUITE_FONT_ALIASES);
         std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
         const std::string extra = "  <alias binding=\"same\"><family>" + win32::toUtf8(kLongName) +
@@ -37,6 +42,10 @@ public:
         std::ofstream(path) << text;
         setenv("GDIPLUS_FONT_ALIASES", path.c_str(), 1);
     }
+    void TearDown() override { std::remove(path.c_str()); }
+
+private:
+    std::string path;
 };
 const auto* const aliasEnvironment = ::testing::AddGlobalTestEnvironment(new AliasEnvironment);
 
