@@ -15,24 +15,19 @@ using gdip::lookup;
 
 namespace gdip {
 
-namespace {
-
-// Device units (pixels at 96 DPI) per page unit.
-float unitScale(Unit unit) {
+float pixelsPerUnit(Unit unit) {
     switch (unit) {
         case UnitPoint: return 96.0f / 72.0f;
         case UnitInch: return 96.0f;
         case UnitDocument: return 96.0f / 300.0f;
         case UnitMillimeter: return 96.0f / 25.4f;
-        default: return 1.0f;  // UnitDisplay and UnitPixel on a screen
+        default: return 1.0f;  // world, display and pixel units count as pixels on a screen
     }
 }
 
-}  // namespace
-
 gfx::Matrix deviceMatrix(const GpGraphics& g) {
     gfx::Matrix m = g.world;
-    float s = unitScale(g.pageUnit) * g.pageScale;
+    float s = pixelsPerUnit(g.pageUnit) * g.pageScale;
     m.scale(s, s, gfx::MatrixOrder::Append);
     // Under the half-pixel offset modes a pixel's centre is at (i + 0.5, j + 0.5).
     if (g.pixelOffset == PixelOffsetModeHalf || g.pixelOffset == PixelOffsetModeHighQuality)
@@ -78,7 +73,7 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
     if (p->unit != UnitWorld) {
         // A width in a fixed unit does not follow the world transform: stroke in device space.
         gfx::Matrix world = t.state.world;
-        style.width = p->width * unitScale(p->unit == UnitPixel ? UnitDisplay : p->unit);
+        style.width = p->width * pixelsPerUnit(p->unit);
         gfx::Path devicePath = path;
         devicePath.transform(world);
         t.state.world = gfx::Matrix();

@@ -11,17 +11,6 @@ using gdip::lookup;
 
 namespace {
 
-// Device pixels per unit at 96 DPI, for pens whose width is in a fixed unit.
-float pixelsPerUnit(Unit unit) {
-    switch (unit) {
-        case UnitPoint: return 96.0f / 72.0f;
-        case UnitInch: return 96.0f;
-        case UnitDocument: return 96.0f / 300.0f;
-        case UnitMillimeter: return 96.0f / 25.4f;
-        default: return 1.0f;
-    }
-}
-
 // The checks shared by both tests. Without a graphics the point is in the path's own
 // coordinates; with one, both are taken to the device as drawing takes them.
 GpStatus begin(GpPath* path, REAL x, REAL y, GpGraphics* graphics, BOOL* result, GpPath*& p, gfx::Matrix& world,
@@ -66,7 +55,7 @@ GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPoint(GpPath* path, REAL x, REAL y, 
     if (pn->unit != UnitWorld) {
         // A width in a fixed unit does not follow the world transform: the stroke is made in
         // device space, as drawing makes it.
-        style.width = pn->width * pixelsPerUnit(pn->unit);
+        style.width = pn->width * gdip::pixelsPerUnit(pn->unit);
         gfx::Path device = p->path;
         device.transform(world);
         *result = gfx::strokeContains(device, style, gfx::Matrix(), point) ? TRUE : FALSE;

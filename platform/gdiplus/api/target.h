@@ -31,6 +31,9 @@ struct Target {
     void doneImage(const GpGraphics& g);
 };
 
+// Device pixels per unit at 96 DPI, for page units and for pen and font sizes in a fixed unit.
+float pixelsPerUnit(Unit unit);
+
 // World to device: the world transform, then the page unit and scale, then the pixel offset.
 gfx::Matrix deviceMatrix(const GpGraphics& g);
 

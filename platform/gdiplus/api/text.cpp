@@ -23,17 +23,6 @@ T* find(const T* object) {
     return lookup<T>(const_cast<T*>(object));
 }
 
-// Device pixels per unit at 96 DPI; world and display units count as pixels.
-float pixelsPerUnit(Unit unit) {
-    switch (unit) {
-        case UnitPoint: return 96.0f / 72.0f;
-        case UnitInch: return 96.0f;
-        case UnitDocument: return 96.0f / 300.0f;
-        case UnitMillimeter: return 96.0f / 25.4f;
-        default: return 1.0f;
-    }
-}
-
 GpFontFamily* newFamily(const std::string& family, std::u16string name, bool permanent) {
     auto* f = new GpFontFamily();
     f->family = family;
@@ -62,8 +51,8 @@ GpStatus designMetric(const GpFontFamily* family, INT style, UINT16* out, float 
 // the fixed units are device lengths, undone by the page transform.
 float emInWorld(const GpFont& font, const GpGraphics& g) {
     if (font.unit == UnitWorld) return font.emSize;
-    const float page = pixelsPerUnit(g.pageUnit) * g.pageScale;
-    return font.emSize * pixelsPerUnit(font.unit) / page;
+    const float page = gdip::pixelsPerUnit(g.pageUnit) * g.pageScale;
+    return font.emSize * gdip::pixelsPerUnit(font.unit) / page;
 }
 
 gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
