@@ -1,10 +1,35 @@
 #!/usr/bin/env bash
-# tools/build.sh DIR [CMAKE OPTIONS...]: configures (once) and builds the whole project in DIR.
+# tools/build.sh [-q] [-t TARGET]... DIR [CMAKE OPTIONS...]: configures DIR (the first time, or
+# again when options are given) and builds the named targets, or everything. With -q the build
+# tool's output is shown only when the build fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+quiet=0
+targets=()
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    -q) quiet=1; shift ;;
+    -t) targets+=("$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 dir=$1
 shift
-if [[ ! -f "$dir/build.ninja" ]]; then
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+
+build() {
+  if [[ ! -f "$dir/build.ninja" || $# -gt 0 ]]; then
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$dir" ${targets[@]+--target "${targets[@]}"}
+}
+
+if ((quiet)); then
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  if ! build "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+  fi
+else
+  build "$@"
 fi
-cmake --build "$dir"
