@@ -167,15 +167,28 @@ def main():
     return 1 if failures or not sections else 0
 
 
-def picture(out, scene, title):
+# Small pictures are shown at their size; larger ones at half their size, between SMALL_WIDTH and
+# CARD_WIDTH wide. A card is as wide as its picture, so small windows make small cards.
+CARD_WIDTH = 520
+SMALL_WIDTH = 400
+THUMB_WIDTH = 120
+
+
+def shown_width(size):
+    w, _ = size
+    return w if w <= SMALL_WIDTH else min(CARD_WIDTH, max(SMALL_WIDTH, w // 2))
+
+
+def picture(out, scene, title, size):
     """The scene's image; where the scene clicked, a ring on each place (filled for a hit), placed
     in percentages so that it stays on its pixel when the picture is scaled."""
     e = html.escape
-    img = '<a href="%s"><img src="%s" alt="%s, %s"></a>' % (e(scene["file"]), e(scene["file"]), e(title), e(scene["id"]))
+    img = '<a href="%s"><img src="%s" width="%d" alt="%s, %s"></a>' % (
+        e(scene["file"]), e(scene["file"]), shown_width(size), e(title), e(scene["id"]))
     clicks = scene.get("clicks", [])
     if not clicks:
         return img
-    w, h = image_size(os.path.join(out, scene["file"]))
+    w, h = size
     marks = "".join(
         '<span class="click %s%s" style="left:%.3f%%;top:%.3f%%" title="%s click at (%d, %d): %s"></span>'
         % (c["button"], " hit" if c["hit"] else "", 100.0 * c["x"] / w, 100.0 * c["y"] / h, c["button"], c["x"], c["y"],
@@ -188,11 +201,17 @@ def write_page(out, sections, failures):
     parts = ["<!DOCTYPE html>", '<html lang="en"><head><meta charset="utf-8">',
              "<title>GDI+ demonstration suite: the gallery</title>",
              "<style>body{font-family:sans-serif;margin:2em;background:#f4f4f4;color:#222}"
-             "section{margin-bottom:3em}figure{display:inline-block;vertical-align:top;margin:0 1.5em 1.5em 0;"
-             "background:#fff;padding:.6em;border:1px solid #ccc;max-width:100%}"
-             "figure img{display:block;max-width:min(100%,520px);border:1px solid #ddd}"
-             "figcaption{font-size:.9em;margin-top:.4em;max-width:40em}.how{color:#555}"
-             ".failed{color:#a00}nav a{margin-right:1em}"
+             "section{margin-bottom:2.5em}figure{display:inline-block;vertical-align:top;margin:0 1em 1em 0;"
+             "background:#fff;padding:.5em;border:1px solid #ccc;max-width:100%}"
+             "figure img{display:block;max-width:100%;height:auto;border:1px solid #ddd}"
+             "figcaption{font-size:.85em;margin-top:.4em}.how{color:#555}"
+             ".failed{color:#a00}"
+             "nav.toc{display:flex;flex-wrap:wrap;gap:.8em;margin:1em 0 2em}"
+             "nav.toc a{display:block;width:" + str(THUMB_WIDTH) + "px;text-decoration:none;color:#222;font-size:.85em;"
+             "background:#fff;border:1px solid #ccc;padding:.4em}"
+             "nav.toc img{display:block;width:100%;height:auto;border:1px solid #ddd;margin-bottom:.3em}"
+             "ul.blank{font-size:.85em;color:#555;padding-left:1.2em}"
+             "ul.blank img{width:32px;height:auto;vertical-align:middle;border:1px solid #ccc;margin-right:.4em}"
              ".clicked{position:relative;display:inline-block}.click{position:absolute;width:14px;height:14px;"
              "margin:-9px 0 0 -9px;border:2px solid #e00;border-radius:50%}.click.right{border-color:#0a0}"
              ".click.hit{background:rgba(255,0,0,.45)}.click.right.hit{background:rgba(0,170,0,.45)}"
@@ -202,22 +221,38 @@ def write_page(out, sections, failures):
              "that its tests play. A picture opens at its full size when clicked; rings mark where a "
              "scene clicked (red the left button, green the right), filled where the program answered "
              "with a sound.</p>"]
-    parts.append("<nav>" + "".join('<a href="#%s">%s</a>' % (p, e(t)) for p, t, _, _, _ in sections) + "</nav>")
+    toc = []
+    for program, title, summary, figures, _ in sections:
+        thumb = next((s for s, r in figures if not r and not s["blank"]), None)
+        img = '<img class="thumb" src="%s" alt="">' % e(thumb["file"]) if thumb else ""
+        count = "%d scene%s" % (len(figures), "" if len(figures) == 1 else "s")
+        toc.append('<a href="#%s">%s<b>%s</b><br>%s</a>' % (program, img, e(title), count))
+    parts.append('<nav class="toc">' + "".join(toc) + "</nav>")
     if failures:
         parts.append('<h2 class="failed">Failed</h2><ul class="failed">' +
                      "".join("<li>%s</li>" % e(f) for f in failures) + "</ul>")
     for program, title, summary, figures, _ in sections:
         parts.append('<section id="%s"><h2>%s</h2><p>%s</p>' % (program, e(title), e(summary)))
+        # Scenes that show only the erased background on purpose take one line each, below.
+        blank = [s for s, r in figures if s["blank"] and not r]
         for scene, reason in figures:
-            parts.append("<figure>")
+            if scene in blank:
+                continue
+            size = None if reason else image_size(os.path.join(out, scene["file"]))
+            parts.append('<figure style="width:%dpx">' % shown_width(size) if size else "<figure>")
             if reason:
                 parts.append('<p class="failed">failed: %s</p>' % e(reason))
             else:
-                parts.append(picture(out, scene, title))
+                parts.append(picture(out, scene, title, size))
             clicks = "".join("<br>%s click at (%d, %d): %s" % (c["button"], c["x"], c["y"], "hit" if c["hit"] else "no hit")
                              for c in scene.get("clicks", []))
             parts.append('<figcaption><b>%s</b> <span class="how">%s</span><br>%s%s</figcaption></figure>'
                          % (e(title), e(scene["how"]), e(scene["what"]), e(clicks).replace("&lt;br&gt;", "<br>")))
+        if blank:
+            parts.append('<ul class="blank">' + "".join(
+                '<li><a href="%s"><img src="%s" alt="%s, %s"></a><b>%s</b> <span class="how">%s</span>: %s</li>'
+                % (e(s["file"]), e(s["file"]), e(title), e(s["id"]), e(s["id"]), e(s["how"]), e(s["what"]))
+                for s in blank) + "</ul>")
         parts.append("</section>")
     parts.append("</body></html>")
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:

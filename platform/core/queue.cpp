@@ -31,6 +31,17 @@ LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
+void (*windowDestroyer)(HWND) = nullptr;
+
+void destroyPendingWindows() {
+    MessageQueue& q = messageQueue();
+    while (!q.destroyedOutside.empty()) {
+        HWND hwnd = q.destroyedOutside.back();
+        q.destroyedOutside.pop_back();
+        if (windowDestroyer && findWindow(hwnd)) windowDestroyer(hwnd);
+    }
+}
+
 void updateDueTimers() {
     if (!backend().realTimeTimers()) return;
     uint64_t now = tickClock();
@@ -64,8 +75,13 @@ void fireAllTimers() {
         for (Timer& t : w->timers) t.pending = true;
 }
 
+void destroyFromOutside(HWND hwnd) { messageQueue().destroyedOutside.push_back(hwnd); }
+
+void setWindowDestroyer(void (*destroy)(HWND)) { windowDestroyer = destroy; }
+
 bool peekNextMessage(MSG& msg) {
     MessageQueue& q = messageQueue();
+    destroyPendingWindows();
     if (!q.posted.empty()) {
         msg = q.posted.front();
         q.posted.pop_front();

@@ -38,6 +38,8 @@ BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE) {
 HWND WINAPI CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     if (!className || IS_INTRESOURCE(className)) return nullptr;
+    // A window the display destroys is destroyed here as by DestroyWindow.
+    setWindowDestroyer([](HWND hwnd) { DestroyWindow(hwnd); });
     const WindowClass* cls = findClass(wideView(className));
     if (!cls) return nullptr;
     auto window = std::make_unique<Window>();

@@ -8,7 +8,10 @@
 #   3. a key press of '1' reaches the program as VK 0x31, down and up;
 #   4. a left click reaches it as a button press at its client coordinates;
 #   5. Alt+F4 goes through WM_SYSKEYDOWN to a close, and the program exits with code 0;
-#   6. started again, the window manager's close request (the close button) ends it with code 0.
+#   6. started again, the window manager's close request (the close button) ends it with code 0;
+#   7. Antmarch (a timer keeps it painting), its window destroyed by another X client as a window
+#      manager or the session's end can do, gets WM_DESTROY and exits with code 0, quietly;
+#   8. Antmarch again, when the X server goes away: it ends (code 1) with a message, no hang.
 # Exits 0 on success, 1 on failure (saying what differed), 77 when the display tools are missing
 # outside CI (reported as skipped; in CI a missing tool is a failure). Every wait is bounded.
 set -uo pipefail
@@ -61,4 +64,25 @@ start_qt "$exe" Firstoval
 "$wm_close" "$wid" || fail "could not send the close request"
 expect_exit "the close request"
 traced "close request" || fail "the close request was not seen"
-echo "ok: Firstoval on Xvfb $DISPLAY matches the headless snapshot, takes keys and clicks, closes with Alt+F4 and by the close request"
+
+# 8. Antmarch's window destroyed from outside: the program ends as after a close.
+if [[ -x "$bin/antmarch" ]]; then
+  start_qt "$bin/antmarch" Antmarch
+  xdotool windowclose "$wid" 2>/dev/null || fail "could not destroy the window"
+  expect_exit "its window was destroyed from outside"
+  traced "window destroyed by the display" || fail "the destroyed window was not noticed; trace: $(trace_text)"
+  traced "destroyed Antmarch" || fail "the window was not destroyed; trace: $(trace_text)"
+  ! grep -qi "error" "$work/program.log" || fail "the program reported errors: $(cat "$work/program.log")"
+
+  # 9. The display connection lost: the program ends with a message, neither hangs nor crashes.
+  start_qt "$bin/antmarch" Antmarch
+  kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  wait_for 30 eval '! kill -0 "$prog_pid" 2>/dev/null' || fail "the program did not end when the display went away"
+  wait "$prog_pid"
+  code=$?
+  prog_pid=""
+  ((code == 1)) || fail "exit code $code when the display went away: $(cat "$work/program.log")"
+  grep -q "connection broke" "$work/program.log" || fail "no message when the display went away: $(cat "$work/program.log")"
+fi
+echo "ok: Firstoval on Xvfb $DISPLAY matches the headless snapshot, takes keys and clicks, closes with Alt+F4 and by the close request; Antmarch ends when its window is destroyed from outside and when the display goes away"

@@ -72,7 +72,9 @@ start_qt() {
   : >"$work/trace.txt"
   WIN32_BACKEND=qt WIN32_TRACE="$work/trace.txt" "$1" >"$work/program.log" 2>&1 &
   prog_pid=$!
-  wid=$(timeout 30 xdotool search --sync --name "^$2\$" 2>/dev/null | head -n1)
+  # Only a mapped window: Qt also names a hidden 1x1 helper window after the program, and X lists
+  # the two in no fixed order.
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" 2>/dev/null | head -n1)
   [[ -n "$wid" ]] || fail "no window named $2 appeared; program said: $(cat "$work/program.log")"
   wait_for 30 traced "paint erase" || fail "$2 never painted"
 }
@@ -81,6 +83,7 @@ start_qt() {
 # on its WM_PAINT and Qt shows it on its next turn of the event loop, so the screenshot is retaken
 # until it matches, within the hang guard; the last one is judged.
 same_as() {
+  rm -f "$work/desktop.png"
   import -window "$wid" "$work/desktop.png" 2>/dev/null &&
     convert "$work/desktop.png" -alpha off "$work/desktop.ppm" 2>/dev/null &&
     cmp -s "$work/$1.ppm" "$work/desktop.ppm"

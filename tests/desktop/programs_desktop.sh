@@ -44,4 +44,16 @@ unitscale Unitscale
 figureline Figureline
 coordshift Coordshift
 LIST
+
+# Hitprobe's beeps: heard where there is a sound device or server, and otherwise the display's
+# bell, with nothing printed on the console either way.
+if [[ -x "$bin/hitprobe" ]]; then
+  start_qt "$bin/hitprobe" Hitprobe
+  xdotool mousemove --window "$wid" 185 110 click 1
+  wait_for 20 traced "beep 0x0" || fail "Hitprobe: the click inside the glyph did not beep; trace: $(trace_text)"
+  "$wm_close" "$wid" || fail "Hitprobe: could not send the close request"
+  expect_exit "the close request to Hitprobe"
+  ! grep -q "ALSA" "$work/program.log" || fail "Hitprobe's beep printed sound errors: $(cat "$work/program.log")"
+  echo "ok: Hitprobe beeps quietly"
+fi
 echo "ok: $tested programs on Xvfb $DISPLAY match their headless snapshots"

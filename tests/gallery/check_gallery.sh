@@ -10,7 +10,8 @@ trap 'rm -rf "$out"' EXIT
 
 python3 "$src/tools/gallery.py" --bin "$bin" --out "$out"
 
-# Every scene of every built program has its picture in the page.
+# Every scene of every built program has its picture in the page (the table of contents' thumbnails,
+# class "thumb", are not counted as scenes).
 expected=0
 for scenes in "$src"/tests/scenes/*.scenes; do
   program=$(basename "$scenes" .scenes)
@@ -39,4 +40,4 @@ dom=$(timeout 120 "$browser" --headless --no-sandbox --disable-gpu --disable-qui
   --virtual-time-budget=10000 --dump-dom "file://$out/check.html" 2>/dev/null)
 loaded=$(printf '%s' "$dom" | sed -n 's/.*data-loaded="\([0-9]*\/[0-9]*\)".*/\1/p' | head -n 1)
 echo "images loaded in Chromium: ${loaded:-none}"
-[[ "$loaded" == "$shown/$shown" ]]
+[[ -n "$loaded" && "${loaded%/*}" == "${loaded#*/}" && "${loaded#*/}" -ge "$shown" ]]

@@ -73,8 +73,7 @@ namespace {
 
 // The sample image of the suite, found from this source file's place in the tree.
 std::u16string samplePath() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("/tests/")) + "/assets/Pride200.jpg";
+    std::string path = SUITE_SOURCE_DIR "/assets/Pride200.jpg";
     return std::u16string(path.begin(), path.end());
 }
 

@@ -1,6 +1,7 @@
 // The desktop backend: each window is a Qt top-level widget showing the window surface, Qt's
 // events become posted messages, and message boxes, the open-file dialog and system sounds are
 // Qt's (and libcanberra's). Everything Qt stays in this folder.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -12,13 +13,17 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef WIN32_WITH_CANBERRA
 #include <canberra.h>
 #endif
+#include <xcb/xcb.h>
 
 #include "backend/backend.h"
+#include "core/queue.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "core/window.h"
@@ -51,6 +56,53 @@ QString nameFilter(const std::u16string& name, const std::u16string& patterns) {
     QStringList list;
     for (const QString& p : toQString(patterns).split(u';', Qt::SkipEmptyParts)) list << p.trimmed();
     return label + QStringLiteral(" (") + list.join(u' ') + u')';
+}
+
+// Another client (a window manager, `xdotool windowclose`, the session's end) may destroy one of
+// our X windows. Qt does not notice; the window would live on with nothing on screen. The X
+// server's DestroyNotify for a frame's window destroys our window as DestroyWindow does, so the
+// program gets its WM_DESTROY and ends as it would after a close.
+class OutsideDestroyWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+        auto* notify = static_cast<const xcb_destroy_notify_event_t*>(message);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* frame = dynamic_cast<qt::FrameWidget*>(widget);
+            if (!frame || frame->nativeGone() || !frame->internalWinId() || frame->internalWinId() != notify->window) continue;
+            frame->setNativeGone();
+            trace("window destroyed by the display");
+            destroyFromOutside(frame->hwnd());
+        }
+        return false;
+    }
+};
+
+// Whether a sound can be played at all: a sound server's socket (PulseAudio, or PipeWire with
+// its PulseAudio service) or an ALSA playback device. Without one, libcanberra's ALSA driver
+// would print the library's error lines on our standard error at every beep.
+bool soundOutputPresent() {
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+    auto isSocket = [](const std::string& path) {
+        struct stat info;
+        return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    };
+    std::string runtime;
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) runtime = dir;
+    else runtime = "/run/user/" + std::to_string(getuid());
+    if (isSocket(runtime + "/pulse/native") || isSocket(runtime + "/pipewire-0")) return true;
+    bool playback = false;
+    if (DIR* snd = opendir("/dev/snd")) {
+        // ALSA names playback devices pcmC<card>D<device>p.
+        while (dirent* entry = readdir(snd)) {
+            std::string name = entry->d_name;
+            if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') playback = true;
+        }
+        closedir(snd);
+    }
+    return playback;
 }
 
 class QtBackend final : public Backend {
@@ -116,6 +168,7 @@ void QtBackend::startQt(const std::u16string* programName) {
     app_ = new QApplication(argc_, argv_);
     std::setlocale(LC_ALL, locale.c_str());
     app_->setQuitOnLastWindowClosed(false);
+    app_->installNativeEventFilter(new OutsideDestroyWatch());
     sincePaint_.start();
 }
 
@@ -254,7 +307,7 @@ bool QtBackend::playSound(const char* eventId) {
 #ifdef WIN32_WITH_CANBERRA
     if (!soundTried_) {
         soundTried_ = true;
-        if (ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
+        if (!soundOutputPresent() || ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
         else ca_context_change_props(sound_, CA_PROP_APPLICATION_NAME, argv0_.c_str(), nullptr);
     }
     return sound_ && ca_context_play(sound_, 0, CA_PROP_EVENT_ID, eventId, nullptr) == CA_SUCCESS;
@@ -265,7 +318,7 @@ bool QtBackend::playSound(const char* eventId) {
 }
 
 // The sound theme's events for MessageBeep's types; without a sound (no libcanberra, no sound
-// server, no theme) the display's bell rings.
+// device or server, no theme) the display's bell rings.
 void QtBackend::beep(UINT type) {
     startQt(nullptr);
     const char* eventId = "bell";

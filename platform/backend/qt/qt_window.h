@@ -50,6 +50,10 @@ public:
     explicit FrameWidget(Window& window);
 
     ClientWidget* client() const { return client_; }
+    HWND hwnd() const { return hwnd_; }
+    // The display destroyed the frame's native window: nothing may be sent to it any more.
+    bool nativeGone() const { return nativeGone_; }
+    void setNativeGone() { nativeGone_ = true; }
     // Sizes the frame so that the client widget gets the window's client size.
     void fitClient(int width, int height);
     void updateTitle(const Window& window);
@@ -67,6 +71,7 @@ private:
     QMenuBar* menuBar_;
     ClientWidget* client_;
     bool everShown_ = false;
+    bool nativeGone_ = false;
 };
 
 }  // namespace win32::qt
