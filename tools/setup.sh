@@ -16,6 +16,8 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   # fonts
   libfontconfig-dev libfreetype-dev libharfbuzz-dev fonts-unfonts-core fonts-liberation2 fonts-nanum
+  # Type 1 faces (common on desktops with printing packages), so that every face format stays covered
+  fonts-urw-base35
   # image codecs
   libjpeg62-turbo-dev libpng-dev libgif-dev zlib1g-dev
   # desktop tests and the gallery check

@@ -5,6 +5,7 @@
 #include FT_LCD_FILTER_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
+#include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -19,6 +20,25 @@ namespace {
 bool hasTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
     return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
+}
+
+// A HarfBuzz font in design units for a face that HarfBuzz cannot read itself (Type 1, bitmap
+// containers): shaping goes through FreeType instead. It gets an FT_Face of its own, because the
+// drawing code sets the size of the main one for every glyph it renders. The size is chosen so
+// that FreeType's 26.6 pixel values are design units: a character height of unitsPerEm/64 points
+// at 72 dpi scales by exactly 1.0, and hb-ft then takes unitsPerEm as the font's scale.
+hb_font_t* shapeThroughFreeType(const FaceFile& file, int unitsPerEm) {
+    FT_Face shaper = nullptr;
+    if (FT_New_Face(freetype(), file.path.c_str(), file.index, &shaper) != 0) return nullptr;
+    if (FT_Set_Char_Size(shaper, 0, FT_F26Dot6(unitsPerEm), 72, 72) != 0) {
+        FT_Done_Face(shaper);
+        return nullptr;
+    }
+    hb_font_t* font = hb_ft_font_create_referenced(shaper);
+    FT_Done_Face(shaper);  // the font holds its own reference
+    hb_ft_font_set_load_flags(font, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    hb_font_set_scale(font, unitsPerEm, unitsPerEm);
+    return font;
 }
 
 FaceMetrics readMetrics(FT_Face ft) {
@@ -90,9 +110,19 @@ Face* loadFace(const FaceFile& file) {
             hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
             hb_face_t* hbFace = hb_face_create(blob, unsigned(file.index));
             hb_blob_destroy(blob);
-            face->hb = hb_font_create(hbFace);
+            // HarfBuzz reads OpenType files itself; for any other format FreeType reads, it has
+            // no glyphs and shapes every character to glyph 0.
+            if (hb_face_get_glyph_count(hbFace) > 0) {
+                face->hb = hb_font_create(hbFace);
+                hb_font_set_scale(face->hb, face->unitsPerEm, face->unitsPerEm);
+            } else {
+                face->hb = shapeThroughFreeType(file, face->unitsPerEm);
+            }
             hb_face_destroy(hbFace);
-            hb_font_set_scale(face->hb, face->unitsPerEm, face->unitsPerEm);
+            if (!face->hb) {
+                FT_Done_Face(ft);
+                face.reset();
+            }
         } else {
             FT_Done_Face(ft);
         }
