@@ -7,3 +7,4 @@
 #include "gdiplusflat.h"
 #include "gdiplusbase.h"
 #include "gdipluswrappers.h"
+#include "gdiplusnames.h"

@@ -78,6 +78,18 @@ public:
                      const StringFormat* stringFormat, const Brush* brush) {
         return Typeslate(string, length, font, RectF(origin.X, origin.Y, 0, 0), stringFormat, brush);
     }
+    // The same calls under the interface's documented name.
+    Status DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                      const StringFormat* stringFormat, const Brush* brush) {
+        return Typeslate(string, length, font, layoutRect, stringFormat, brush);
+    }
+    Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush) {
+        return Typeslate(string, length, font, origin, brush);
+    }
+    Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                      const StringFormat* stringFormat, const Brush* brush) {
+        return Typeslate(string, length, font, origin, stringFormat, brush);
+    }
     Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                          const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted = nullptr,
                          INT* linesFilled = nullptr) const {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "gdiplus_window.h"
 
@@ -195,4 +196,38 @@ TEST_F(BrushTest, TextureKeepsItsImageAndMissingFilesLeaveNullObjects) {
     EXPECT_EQ(brush.GetLastStatus(), InvalidParameter);
     Graphics g(hwnd);
     EXPECT_EQ(g.FillRectangle(&brush, 0, 0, 10, 10), InvalidParameter);
+}
+
+// The documented names of the string and path-gradient calls draw exactly what the names the
+// programs use draw.
+TEST_F(BrushTest, DocumentedNamesDrawAsTheirTwins) {
+    auto snapshot = [&] { return window().surface.pixels; };
+    auto clear = [&] { GdipGraphicsClear(graphics, 0xFFFFFFFF); };
+    const Point triangle[] = {{10, 10}, {110, 10}, {60, 70}};
+    std::vector<uint32_t> pictures[2];
+    for (int documented = 0; documented < 2; ++documented) {
+        clear();
+        Graphics g(hwnd);
+        FontFamily family(u"Arial");
+        Font font(&family, 14, FontStyleRegular, UnitPixel);
+        SolidBrush ink(Color(255, 0, 0, 255));
+        PathGradientBrush gradient(triangle, 3, WrapModeClamp);
+        ASSERT_EQ(gradient.GetLastStatus(), Ok);
+        gradient.SetCenterColor(Color(255, 255, 255, 0));
+        EXPECT_EQ(g.FillRectangle(&gradient, 0, 0, 120, 80), Ok);
+        if (documented) EXPECT_EQ(g.DrawString(u"Ag", -1, &font, PointF(5, 50), &ink), Ok);
+        else EXPECT_EQ(g.Typeslate(u"Ag", -1, &font, PointF(5, 50), &ink), Ok);
+        pictures[documented] = snapshot();
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_NE(rgb(60, 30), 0xFFFFFFu) << "the gradient was drawn";
+
+    GpPathGradient* brush = nullptr;
+    ASSERT_EQ(GdipCreatePathGradientI(triangle, 3, WrapModeTile, &brush), Ok);
+    ARGB centre = 0;
+    EXPECT_EQ(GdipSetPathGradientCenterColor(brush, 0xFF102030), Ok);
+    EXPECT_EQ(GdipGetRadiashadeCenterColor(brush, &centre), Ok);
+    EXPECT_EQ(centre, 0xFF102030u);
+    EXPECT_EQ(GdipDrawString(graphics, u"x", -1, nullptr, nullptr, nullptr, brush), InvalidParameter);
+    GdipDeleteBrush(brush);
 }
