@@ -362,3 +362,59 @@ TEST_F(TextTest, GdiDrawingWhollyOutsideTheClientAreaChangesNothing) {
     ReleaseDC(hwnd, hdc);
     EXPECT_EQ(count(0, 0, 320, 200, 0xC0C0C0), 320 * 200);
 }
+
+// A box a line and a half high: by default the lines that start inside it are laid out (the second
+// cut by the box's edge), with LineLimit only the whole first one, with NoClip all three; the
+// fitted counts and lines filled say so, and drawing leaves out the same lines.
+TEST_F(TextTest, BoxHeightDecidesWhichLinesAreLaidOutAndCounted) {
+    Graphics g(hwnd);
+    FontFamily family(u"Arial");
+    Font font(&family, 20, FontStyleRegular, UnitPixel);
+    const WCHAR* text = u"one\ntwo\nthree";
+    RectF line;
+    ASSERT_EQ(g.MeasureString(text, 3, &font, RectF(0, 0, 300, 0), nullptr, &line), Ok);
+    const RectF box(10, 10, 300, line.Height * 1.5f);
+    struct { INT flags; INT fitted; INT lines; bool boxed; } cases[] = {
+        {0, 8, 2, true},                          // "one\ntwo\n": the second line is cut
+        {StringFormatFlagsLineLimit, 4, 1, true},  // "one\n"
+        {StringFormatFlagsNoClip, 13, 3, false},   // everything
+    };
+    for (auto& c : cases) {
+        StringFormat format(c.flags);
+        RectF bounds;
+        INT fitted = -1, lines = -1;
+        ASSERT_EQ(g.MeasureString(text, -1, &font, box, &format, &bounds, &fitted, &lines), Ok);
+        EXPECT_EQ(fitted, c.fitted) << c.flags;
+        EXPECT_EQ(lines, c.lines) << c.flags;
+        if (c.boxed) EXPECT_LE(bounds.GetBottom(), box.GetBottom() + 0.01f) << c.flags;
+        else EXPECT_NEAR(bounds.Height, 3 * line.Height, 0.5f) << c.flags;
+    }
+    // Drawn with LineLimit, nothing appears below the first line.
+    fill(0xFFFFFFFF);
+    StringFormat limit(StringFormatFlagsLineLimit);
+    SolidBrush black(Color(255, 0, 0, 0));
+    ASSERT_EQ(g.DrawString(text, -1, &font, box, &limit, &black), Ok);
+    const int firstBottom = int(box.Y + line.Height);
+    EXPECT_LT(count(10, 10, 310, firstBottom, 0xFFFFFF), 300 * (firstBottom - 10)) << "the first line is drawn";
+    EXPECT_EQ(count(0, firstBottom + 1, 320, 200, 0xFFFFFF), 320 * (200 - firstBottom - 1));
+}
+
+// Right to left, near alignment is the right edge of the box and far the left; centre stays.
+TEST_F(TextTest, RightToLeftNearAlignmentStartsAtTheRightEdge) {
+    Graphics g(hwnd);
+    FontFamily family(u"Arial");
+    Font font(&family, 20, FontStyleRegular, UnitPixel);
+    const RectF box(10, 10, 300, 40);
+    struct { StringAlignment align; bool rtl; bool nearRightEdge; } cases[] = {
+        {StringAlignmentNear, false, false}, {StringAlignmentNear, true, true},
+        {StringAlignmentFar, false, true},   {StringAlignmentFar, true, false},
+    };
+    for (auto& c : cases) {
+        StringFormat format(c.rtl ? StringFormatFlagsDirectionRightToLeft : 0);
+        format.SetAlignment(c.align);
+        RectF bounds;
+        ASSERT_EQ(g.MeasureString(u"abc", -1, &font, box, &format, &bounds), Ok);
+        if (c.nearRightEdge) EXPECT_NEAR(bounds.GetRight(), box.GetRight(), 0.5f) << c.align << " " << c.rtl;
+        else EXPECT_NEAR(bounds.X, box.X, 0.5f) << c.align << " " << c.rtl;
+    }
+}

@@ -112,6 +112,9 @@ gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     f.lineAlign = gfx::text::Align(format->lineAlign);
     f.vertical = (format->flags & StringFormatFlagsDirectionVertical) != 0;
     f.noWrap = (format->flags & StringFormatFlagsNoWrap) != 0;
+    f.rightToLeft = (format->flags & StringFormatFlagsDirectionRightToLeft) != 0;
+    f.lineLimit = (format->flags & StringFormatFlagsLineLimit) != 0;
+    f.noClip = (format->flags & StringFormatFlagsNoClip) != 0;
     return f;
 }
 
@@ -414,7 +417,13 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
     if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
     const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, gdip::layoutFormat(r.format));
     *boundingBox = RectF(layout.extent.x, layout.extent.y, layout.extent.width, layout.extent.height);
-    if (codepointsFitted) *codepointsFitted = INT(r.text.size());
+    // A last line cut by the box's edge is measured to that edge.
+    const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
+    const bool vertical = r.format && (r.format->flags & StringFormatFlagsDirectionVertical);
+    const float boxBottom = r.box.y + r.box.height;
+    if (!vertical && r.box.height > 0 && !noClip && boundingBox->GetBottom() > boxBottom)
+        boundingBox->Height = std::max(0.0f, boxBottom - boundingBox->Y);
+    if (codepointsFitted) *codepointsFitted = INT(layout.charsFitted);
     if (linesFilled) *linesFilled = layout.lineCount;
     return Ok;
 }

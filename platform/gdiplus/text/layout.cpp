@@ -10,13 +10,15 @@ namespace {
 // One character (or ligature) of a line: its place in the text, its glyphs and its width.
 struct Unit {
     size_t glyphBegin = 0, glyphEnd = 0;
+    size_t textBegin = 0;  // in the paragraph
     float width = 0;
     bool space = false;
 };
 
 struct Line {
     size_t unitBegin = 0, unitEnd = 0;
-    float width = 0;  // without trailing spaces
+    float width = 0;      // without trailing spaces
+    size_t textBegin = 0;  // where the line starts in the whole text
 };
 
 bool isBreakingSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u200B'; }
@@ -27,6 +29,7 @@ std::vector<Unit> unitsOf(std::u16string_view text, const std::vector<ShapedGlyp
         Unit u;
         u.glyphBegin = g;
         uint32_t cluster = glyphs[g].cluster;
+        u.textBegin = cluster;
         while (g < glyphs.size() && glyphs[g].cluster == cluster) {
             float advance = glyphs[g].advance * em;
             u.width += gdi ? std::round(advance) : advance;
@@ -109,12 +112,39 @@ TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSi
         std::u16string_view paragraph = text.substr(start, end - start);
         paragraphs.push_back(shapeText(paragraph, font));
         paragraphUnits.push_back(unitsOf(paragraph, paragraphs.back(), emSize, gdi));
-        for (const Line& l : breakLines(paragraphUnits.back(), wrapWidth)) lines.emplace_back(paragraphs.size() - 1, l);
+        const auto& units = paragraphUnits.back();
+        for (Line l : breakLines(units, wrapWidth)) {
+            l.textBegin = start + (l.unitBegin < units.size() ? units[l.unitBegin].textBegin : paragraph.size());
+            lines.emplace_back(paragraphs.size() - 1, l);
+        }
         if (end >= text.size()) break;
         start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
     }
 
+    // Lines the box leaves out are not laid out.
+    if (frameV > 0 && !format.noClip) {
+        const float slack = 1e-3f * layout.lineHeight;
+        size_t kept = 0;
+        while (kept < lines.size()) {
+            const float top = layout.lineHeight * float(kept);
+            const float bottom = top + layout.lineHeight;
+            if (format.lineLimit ? bottom > frameV + slack : top >= frameV) break;
+            ++kept;
+        }
+        if (kept < lines.size()) {
+            layout.charsFitted = lines[kept].second.textBegin;
+            lines.resize(kept);
+        } else {
+            layout.charsFitted = text.size();
+        }
+    } else {
+        layout.charsFitted = text.size();
+    }
     layout.lineCount = int(lines.size());
+    // Right to left, near and far trade places along a horizontal line; vertical lines instead
+    // follow each other from left to right.
+    Align align = format.align;
+    if (format.rightToLeft && !format.vertical && align != Align::Center) align = align == Align::Near ? Align::Far : Align::Near;
     const float blockHeight = layout.lineHeight * float(lines.size());
     const float top = alignOffset(format.lineAlign, frameV, blockHeight);
     // Vertical text: v runs from right to left, from the right edge of the box (or of the
@@ -122,7 +152,8 @@ TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSi
     float right = frameV;
     if (!(frameV > 0)) right = format.lineAlign == Align::Near ? blockHeight : format.lineAlign == Align::Center ? 0 : -blockHeight;
     auto toWorld = [&](float u, float v) {
-        return format.vertical ? PointF{box.x + right - v, box.y + u} : PointF{box.x + u, box.y + v};
+        if (!format.vertical) return PointF{box.x + u, box.y + v};
+        return format.rightToLeft ? PointF{box.x + v, box.y + u} : PointF{box.x + right - v, box.y + u};
     };
 
     float minU = std::numeric_limits<float>::infinity(), maxU = -minU;
@@ -131,8 +162,8 @@ TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSi
         const auto& glyphs = paragraphs[p];
         const auto& units = paragraphUnits[p];
         float lineStart;
-        if (frameU > 0) lineStart = padding + alignOffset(format.align, frameU - 2 * padding, line.width);
-        else lineStart = format.align == Align::Near ? padding : format.align == Align::Center ? -line.width / 2 : -padding - line.width;
+        if (frameU > 0) lineStart = padding + alignOffset(align, frameU - 2 * padding, line.width);
+        else lineStart = align == Align::Near ? padding : align == Align::Center ? -line.width / 2 : -padding - line.width;
         if (gdi) lineStart = std::round(lineStart);
         minU = std::min(minU, lineStart - padding);
         maxU = std::max(maxU, lineStart + line.width + padding);

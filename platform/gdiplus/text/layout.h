@@ -21,6 +21,13 @@ struct LayoutFormat {
     bool vertical = false;          // lines run top to bottom, the first line rightmost
     bool noWrap = false;
     bool gdiMetrics = false;        // whole-unit advances and no padding
+    // Right-to-left reading order: near is the right edge of a horizontal line (the bottom of a
+    // vertical one), far the left.
+    bool rightToLeft = false;
+    // What a box with a height keeps: by default every line that starts inside it (the last may
+    // be cut by the box's edge); with lineLimit only lines wholly inside; with noClip every line.
+    bool lineLimit = false;
+    bool noClip = false;
 };
 
 struct PlacedGlyph {
@@ -33,14 +40,16 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     float emSize = 0;
     bool vertical = false;  // every glyph is turned a quarter clockwise
-    int lineCount = 0;
+    int lineCount = 0;       // the lines laid out
+    size_t charsFitted = 0;  // UTF-16 units of the text in those lines, spaces and breaks included
     float lineHeight = 0;
     RectF extent;  // the lines' boxes, padding included
 };
 
 // Lays out `text` in `box`. A box width (height, for vertical text) of zero means no wrapping,
 // and a box height (width) of zero means the lines are placed from the box's origin. Line
-// breaks in the text (CR, LF, CR LF) start new lines.
+// breaks in the text (CR, LF, CR LF) start new lines. Lines that a box with a height leaves out
+// (see LayoutFormat::lineLimit) are not laid out, and charsFitted stops before them.
 TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
                       const LayoutFormat& format);
 
