@@ -5,7 +5,8 @@
 #  - a call of a function we do not implement fails to link, naming it (no silent stubs);
 #  - the entry point may be WinMain or wWinMain (or _tWinMain), and a program with neither fails
 #    to link, naming WinMain;
-#  - the command line reaches WinMain in UTF-8 and wWinMain in UTF-16.
+#  - the command line reaches WinMain in UTF-8 and wWinMain in UTF-16;
+#  - under -fshort-wchar the wrapper classes and the wide functions take L"..." strings.
 # usage: kit_link_test.sh SOURCE_DIR BUILD_DIR [EXTRA_FLAGS]
 src=$1 build=$2 extra=${3:-}
 source "$(dirname "$0")/lib.sh"
@@ -81,4 +82,45 @@ CPP
 compile_pc "$tmp/wide" "$tmp/wide.cpp" >"$tmp/wide.log" 2>&1 || { cat "$tmp/wide.log"; fail "wWinMain program"; }
 set +e; WIN32_BACKEND=headless "$tmp/wide" ab 한; code=$?; set -e
 ((code == 4)) || fail "wWinMain got the wrong command line ($code, want 4 UTF-16 units)"
+# The wrapper classes and the wide functions under -fshort-wchar, with L"..." literals: names
+# and strings cross into the libraries and come back intact.
+cat >"$tmp/shortwchar.cpp" <<'CPP'
+#include <windows.h>
+#include <gdiplus.h>
+#include <cstdio>
+using namespace Gdiplus;
+static int failures = 0;
+static void check(bool ok, const char* what) { if (!ok) { std::printf("failed: %s\n", what); ++failures; } }
+int main() {
+    static_assert(sizeof(WCHAR) == 2 && sizeof(L"ab") == 6, "WCHAR and L\"...\" are UTF-16");
+    WCHAR buffer[64];
+    check(wsprintfW(buffer, L"%d-%s", 42, L"\uD55C\uAE00") == 5 && buffer[3] == 0xD55C && lstrlenW(buffer) == 5, "wsprintfW");
+    GdiplusStartupInput input;
+    ULONG_PTR token;
+    check(GdiplusStartup(&token, &input, NULL) == Ok, "GdiplusStartup");
+    {
+        FontFamily family(L"Arial");
+        WCHAR name[LF_FACESIZE] = {};
+        check(family.GetFamilyName(name) == Ok && name[0] != 0 && lstrlenW(name) < LF_FACESIZE, "FontFamily::GetFamilyName");
+        Font font(&family, 20, FontStyleRegular, UnitPixel);
+        Bitmap bitmap(200, 50);
+        Graphics graphics(&bitmap);
+        RectF box;
+        check(graphics.MeasureString(L"Hello", -1, &font, RectF(0, 0, 200, 50), NULL, &box) == Ok && box.Width > 20,
+              "Graphics::MeasureString");
+        SolidBrush black(Color(255, 0, 0, 0));
+        check(graphics.Typeslate(L"Hello", 5, &font, PointF(0, 0), &black) == Ok, "Graphics::Typeslate");
+        GraphicsPath path;
+        check(path.AddString(L"Hi", -1, &family, FontStyleRegular, 20, PointF(0, 0), NULL) == Ok &&
+              path.GetPointCount() > 4, "GraphicsPath::AddString");
+        Image missing(L"/nonexistent/picture.png");
+        check(missing.GetLastStatus() != Ok, "Image from a missing file");
+    }
+    GdiplusShutdown(token);
+    return failures;
+}
+CPP
+ldflags=$extra compile_pc "$tmp/shortwchar" "$tmp/shortwchar.cpp" >"$tmp/shortwchar.log" 2>&1 || { cat "$tmp/shortwchar.log"; fail "the -fshort-wchar program"; }
+GDIPLUS_FONT_ALIASES=$prefix/share/win32-gdiplus/fonts/aliases.conf "$tmp/shortwchar" || fail "the wrappers under -fshort-wchar"
+
 echo "kit: $count declared functions link; missing names and a missing entry point fail to link; both entry points run"
