@@ -29,6 +29,7 @@ PROGRAMS = [
     ("figureline", "Figureline", "A V shape as separate lines, as one path, and filled."),
     ("coordshift", "Coordshift", "Points mapped through a scaling matrix."),
     ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
+    ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
 ]
 
 

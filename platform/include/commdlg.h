@@ -40,5 +40,10 @@ typedef OPENFILENAMEW* LPOPENFILENAMEW;
 #define OFN_FILEMUSTEXIST 0x00001000
 #define FNERR_BUFFERTOOSMALL 0x3003
 
+// C linkage: the names do not depend on how the caller's compiler spells WCHAR.
+extern "C" {
+
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn);
 DWORD WINAPI CommDlgExtendedError(void);
+
+}  // extern "C"

@@ -18,7 +18,15 @@ typedef int32_t LONG;
 typedef uint32_t ULONG;
 typedef float FLOAT;
 typedef char CHAR;
+// UTF-16 code units. Our own code uses char16_t and u"..." literals. A program built with
+// -fshort-wchar (the kit's compile flags) has a 16-bit wchar_t, and WCHAR is then that wchar_t, so
+// that L"..." literals fit; the layout is the same, and the functions have C linkage, so both kinds
+// of program link against the same libraries.
+#if defined(__SIZEOF_WCHAR_T__) && __SIZEOF_WCHAR_T__ == 2
+typedef wchar_t WCHAR;
+#else
 typedef char16_t WCHAR;
+#endif
 typedef WORD LANGID;
 typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;

@@ -6,3 +6,4 @@
 #include "wingdi.h"
 #include "winbase.h"
 #include "commdlg.h"
+#include "winnames.h"

@@ -25,6 +25,9 @@
 #define TRANSPARENT 1
 #define OPAQUE 2
 
+// C linkage: the names do not depend on how the caller's compiler spells WCHAR.
+extern "C" {
+
 HGDIOBJ WINAPI GetStockObject(int object);
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ object);
 BOOL WINAPI DeleteObject(HGDIOBJ object);
@@ -39,3 +42,5 @@ int WINAPI SetBkMode(HDC hdc, int mode);
 
 #define PS_SOLID 0
 #define PS_NULL 5
+
+}  // extern "C"

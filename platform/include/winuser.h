@@ -240,6 +240,9 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define MF_BYCOMMAND 0x00000000L
 #define MF_BYPOSITION 0x00000400L
 
+// C linkage: the names do not depend on how the caller's compiler spells WCHAR.
+extern "C" {
+
 // Window classes and windows.
 ATOM WINAPI RegisterClassW(const WNDCLASSW* wc);
 BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE instance);
@@ -302,3 +305,5 @@ struct CREATESTRUCTW {
     LPCWSTR lpszClass;
     DWORD dwExStyle;
 };
+
+}  // extern "C"

@@ -226,3 +226,49 @@ TEST_F(GdiShapes, TenThousandBrushesComeAndGo) {
     EXPECT_TRUE(DeleteObject(GetStockObject(NULL_PEN)));
     EXPECT_EQ(SelectObject(hdc, GetStockObject(NULL_PEN)), GetStockObject(NULL_PEN));
 }
+
+TEST_F(GdiShapes, RectangleKeepsInsideItsBoxByGdisRules) {
+    // (pen width or 0 for the null pen, box) -> the painted box, the pen's colour at the box's
+    // corner, the brush's colour inside.
+    struct Case {
+        int penWidth;
+        RECT box;
+        RECT painted;
+    } cases[] = {
+        {1, {10, 10, 40, 30}, {10, 10, 40, 30}},
+        {4, {10, 10, 40, 30}, {10, 10, 40, 30}},
+        {0, {10, 10, 40, 30}, {10, 10, 39, 29}},  // no outline: one pixel less on the right and below
+        {1, {40, 30, 10, 10}, {10, 10, 40, 30}},  // corners given the other way round
+    };
+    const COLORREF penColor = RGB(0, 0, 255), brushColor = RGB(255, 0, 0);
+    HBRUSH brush = CreateSolidBrush(brushColor);
+    HGDIOBJ oldBrush = SelectObject(hdc, brush);
+    for (const auto& c : cases) {
+        clear();
+        HPEN pen = c.penWidth ? CreatePen(PS_SOLID, c.penWidth, penColor) : nullptr;
+        HGDIOBJ oldPen = SelectObject(hdc, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+        EXPECT_TRUE(Rectangle(hdc, c.box.left, c.box.top, c.box.right, c.box.bottom));
+        const RECT got = painted();
+        EXPECT_TRUE(sameRect(got, c.painted)) << "pen " << c.penWidth << ": painted " << got.left << "," << got.top
+                                               << " - " << got.right << "," << got.bottom;
+        const int inset = c.penWidth;
+        EXPECT_EQ(rgb(c.painted.left, c.painted.top), c.penWidth ? 0x0000FFu : 0xFF0000u) << "pen " << c.penWidth;
+        EXPECT_EQ(rgb(c.painted.right - 1, c.painted.bottom - 1), c.penWidth ? 0x0000FFu : 0xFF0000u);
+        EXPECT_EQ(rgb(c.painted.left + inset, c.painted.top + inset), 0xFF0000u) << "pen " << c.penWidth;
+        if (c.penWidth > 1) EXPECT_EQ(rgb(c.painted.left + inset - 1, c.painted.top + inset - 1), 0x0000FFu);
+        SelectObject(hdc, oldPen);
+        if (pen) DeleteObject(pen);
+    }
+    // Under the null brush only the outline is drawn.
+    clear();
+    SelectObject(hdc, GetStockObject(NULL_BRUSH));
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+    EXPECT_TRUE(Rectangle(hdc, 10, 10, 40, 30));
+    EXPECT_EQ(rgb(10, 20), kBlack);
+    EXPECT_EQ(rgb(39, 20), kBlack);
+    EXPECT_EQ(rgb(20, 20), kWhite);
+    SelectObject(hdc, oldBrush);
+    DeleteObject(brush);
+    EXPECT_FALSE(Rectangle(hdc, 0, 0, INT_MAX, 10)) << "coordinates out of range are refused";
+    EXPECT_FALSE(Rectangle(nullptr, 0, 0, 10, 10));
+}
