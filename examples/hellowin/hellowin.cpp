@@ -96,7 +96,7 @@ void OnPaint(HDC hdc, int cxClient, int cyClient)
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     Font       font(L"Arial", 20, FontStyleBold);
     SolidBrush ink(Color(255, 20, 20, 90));
-    graphics.Typeslate(szGreeting, -1, &font, PointF(20.0f, 215.0f), &ink);
+    graphics.DrawString(szGreeting, -1, &font, PointF(20.0f, 215.0f), &ink);
 
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, RGB(0, 0, 0));
