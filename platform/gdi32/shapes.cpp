@@ -183,3 +183,50 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (!dc->paint) surfaceChanged(*w);
     return TRUE;
 }
+
+// A rectangle by GDI's rules: the box [left, right) x [top, bottom); a pen of width 1 draws the
+// box's outermost pixels, a wider pen a band of its width centred on them (inside the box only
+// for PS_INSIDEFRAME), and the brush fills what is inside the outline. With the null pen the
+// interior is one pixel smaller in width and height, as for Ellipse.
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    RECT clip;
+    Window* w = dcWindow(hdc, &clip);
+    DeviceContext* dc = findDC(hdc);
+    if (!w || !dc || !validBox(left, top, right, bottom)) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const GdiObject* pen = findGdiObject(dc->pen);
+    const bool outlined = pen && pen->kind == GdiKind::Pen && !pen->null;
+    COLORREF brushRef = 0;
+    const bool filled = brushColor(static_cast<HBRUSH>(dc->brush), brushRef);
+
+    auto fill = [&](int x0, int y0, int x1, int y1, uint32_t pixel) {
+        x0 = std::max<int>(x0, clip.left), x1 = std::min<int>(x1, clip.right);
+        y0 = std::max<int>(y0, clip.top), y1 = std::min<int>(y1, clip.bottom);
+        if (x0 >= x1) return;
+        for (int y = y0; y < y1; ++y) gfx::fillPixels(w->surface.row(y) + x0, x1 - x0, pixel);
+    };
+    if (!outlined) {
+        if (filled) fill(left, top, right - 1, bottom - 1, pixelFromColorRef(brushRef));
+    } else {
+        constexpr int kInsideFrame = 6;  // PS_INSIDEFRAME
+        const int width = std::max(1, pen->width);
+        // The outline's outer and inner edges.
+        int ox0, oy0, ox1, oy1;
+        if ((pen->style & 0xF) == kInsideFrame) ox0 = left, oy0 = top, ox1 = right, oy1 = bottom;
+        else ox0 = left - width / 2, oy0 = top - width / 2, ox1 = right - 1 - width / 2 + width, oy1 = bottom - 1 - width / 2 + width;
+        const int ix0 = ox0 + width, iy0 = oy0 + width, ix1 = ox1 - width, iy1 = oy1 - width;
+        const uint32_t penPixel = pixelFromColorRef(pen->color);
+        if (ix0 >= ix1 || iy0 >= iy1) {
+            fill(ox0, oy0, ox1, oy1, penPixel);
+        } else {
+            fill(ox0, oy0, ox1, iy0, penPixel);
+            fill(ox0, iy1, ox1, oy1, penPixel);
+            fill(ox0, iy0, ix0, iy1, penPixel);
+            fill(ix1, iy0, ox1, iy1, penPixel);
+            if (filled) fill(ix0, iy0, ix1, iy1, pixelFromColorRef(brushRef));
+        }
+    }
+    if (!dc->paint) surfaceChanged(*w);
+    return TRUE;
+}

@@ -28,7 +28,7 @@ protected:
             return RegisterClassW(&wc) != 0;
         }();
         ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"GdiShapes", u"", WS_OVERLAPPEDWINDOW, 0, 0, kW, kH, nullptr, nullptr, nullptr,
+        hwnd = CreateWindowExW(0, u"GdiShapes", u"", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, nullptr,
                                nullptr);
         ASSERT_NE(hwnd, nullptr);
         clear();
@@ -225,4 +225,47 @@ TEST_F(GdiShapes, TenThousandBrushesComeAndGo) {
     // Stock objects survive DeleteObject.
     EXPECT_TRUE(DeleteObject(GetStockObject(NULL_PEN)));
     EXPECT_EQ(SelectObject(hdc, GetStockObject(NULL_PEN)), GetStockObject(NULL_PEN));
+}
+
+// Rectangle, which the headers declared and nothing defined: GDI's rules as for Ellipse, the
+// outline of a one-pixel pen on the box's outermost pixels, the brush inside it; a wider pen
+// centred on that outline (inside it for PS_INSIDEFRAME).
+TEST_F(GdiShapes, RectangleKeepsInsideItsBoxByGdisRules) {
+    constexpr int kInsideFrame = 6;
+    struct Case {
+        const char* name;
+        int penStyle, penWidth;  // penWidth 0: the null pen
+        RECT box;
+        RECT painted;            // the painted pixels' bounds
+        RECT interior;           // the brush's pixels, empty when none
+    } cases[] = {
+        {"null pen: one pixel less on the right and at the bottom", PS_SOLID, 0, {10, 10, 60, 40}, {10, 10, 59, 39}, {10, 10, 59, 39}},
+        {"one-pixel pen: the box's edge pixels", PS_SOLID, 1, {10, 10, 60, 40}, {10, 10, 60, 40}, {11, 11, 59, 39}},
+        {"reversed corners", PS_SOLID, 1, {60, 40, 10, 10}, {10, 10, 60, 40}, {11, 11, 59, 39}},
+        {"three-pixel pen centred on the edge", PS_SOLID, 3, {10, 10, 60, 40}, {9, 9, 61, 41}, {12, 12, 58, 38}},
+        {"three-pixel inside-frame pen", kInsideFrame, 3, {10, 10, 60, 40}, {10, 10, 60, 40}, {13, 13, 57, 37}},
+        {"a box smaller than its outline is all pen", PS_SOLID, 1, {5, 5, 7, 7}, {5, 5, 7, 7}, {0, 0, 0, 0}},
+        {"an empty box with the null pen draws nothing", PS_SOLID, 0, {7, 7, 8, 30}, {kW, kH, 0, 0}, {0, 0, 0, 0}},
+        {"cut by the window's edges", PS_SOLID, 1, {-5, -5, 200, 200}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        HPEN pen = c.penWidth ? CreatePen(c.penStyle, c.penWidth, RGB(0, 0, 0)) : static_cast<HPEN>(GetStockObject(NULL_PEN));
+        HGDIOBJ keptPen = SelectObject(hdc, pen);
+        HGDIOBJ keptBrush = SelectObject(hdc, CreateSolidBrush(RGB(255, 0, 0)));
+        EXPECT_TRUE(Rectangle(hdc, c.box.left, c.box.top, c.box.right, c.box.bottom));
+        DeleteObject(SelectObject(hdc, keptBrush));
+        DeleteObject(SelectObject(hdc, keptPen));
+        const RECT got = painted();
+        EXPECT_TRUE(sameRect(got, c.painted)) << got.left << "," << got.top << " - " << got.right << "," << got.bottom;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool in = x >= c.interior.left && x < c.interior.right && y >= c.interior.top && y < c.interior.bottom;
+                const bool box = x >= c.painted.left && x < c.painted.right && y >= c.painted.top && y < c.painted.bottom;
+                const uint32_t expected = in ? 0xFF0000 : box ? kBlack : kWhite;
+                ASSERT_EQ(rgb(x, y), expected) << x << "," << y;
+            }
+    }
+    EXPECT_FALSE(Rectangle(nullptr, 0, 0, 10, 10));
 }

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QVBoxLayout>
@@ -150,6 +152,18 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     postMessage(hwnd_, WM_MOUSEMOVE, mouseKeyFlags(event->buttons(), event->modifiers()), MAKELPARAM(x, y));
 }
 
+// The wheel turns in steps of WHEEL_DELTA (120, one notch: Qt's eighths of a degree agree); the
+// position in WM_MOUSEWHEEL is on the screen, not in the client area.
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (!delta || !findWindow(hwnd_)) return;
+    const QPointF global = event->globalPosition();
+    const int x = int(std::floor(global.x())), y = int(std::floor(global.y()));
+    trace("wheel " + std::to_string(delta));
+    postMessage(hwnd_, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeyFlags(event->buttons(), event->modifiers()), WORD(short(delta))),
+                MAKELPARAM(x, y));
+}
+
 FrameWidget::FrameWidget(Window& window) : hwnd_(window.handle) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +176,23 @@ FrameWidget::FrameWidget(Window& window) : hwnd_(window.handle) {
     updateTitle(window);
     rebuildMenu(window);
     fitClient(window.width, window.height);
+    applyGeometry(window);
+}
+
+void FrameWidget::applyGeometry(const Window& window) {
+    if (client_->width() != window.width || client_->height() != window.height) fitClient(window.width, window.height);
+    const POINT origin = window.clientOrigin();
+    const QPoint at(origin.x - client_->x(), origin.y - client_->y());
+    if (pos() != at) move(at);
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager (or the user) moved the window: the client area's place on the screen.
+    Window* window = findWindow(hwnd_);
+    if (!window || !isVisible() || isMinimized()) return;
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    moveClient(*window, origin.x(), origin.y());
 }
 
 void FrameWidget::fitClient(int width, int height) {
@@ -215,6 +246,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // The desktop activated or deactivated the window: WM_ACTIVATE and the focus follow.
+        if (!findWindow(hwnd_)) return;
+        if (isActiveWindow()) activate(hwnd_);
+        else if (activeWindow() == hwnd_) activate(nullptr);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     Window* window = findWindow(hwnd_);
     if (!window) return;
