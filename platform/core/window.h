@@ -11,14 +11,20 @@
 
 namespace win32 {
 
-// Premultiplied ARGB32 pixels, one row after another.
+// Premultiplied ARGB32 pixels, one row after another: top row first, or for a bottom-up device
+// independent bitmap (whose bits a program reads and writes as the platform lays them out) the
+// bottom row first.
 struct PixelBuffer {
     std::vector<uint32_t> pixels;
     int width = 0;
     int height = 0;
+    bool bottomUp = false;
 
     void resize(int w, int h, uint32_t fill);
-    uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }
+    uint32_t* row(int y) { return pixels.data() + size_t(bottomUp ? height - 1 - y : y) * size_t(width); }
+    // The first row's start and the step to the next row, in pixels (negative when bottom-up).
+    uint32_t* top() { return row(0); }
+    long stride() const { return bottomUp ? -long(width) : long(width); }
 };
 
 struct WindowClass {
