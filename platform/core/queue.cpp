@@ -60,6 +60,38 @@ int msUntilNextTimer() {
     return best < 0 ? -1 : int(std::min<int64_t>(best, INT_MAX));
 }
 
+namespace {
+
+struct KeyText {
+    HWND hwnd;
+    WPARAM vk;
+    std::u16string text;
+};
+
+std::deque<KeyText>& keyTexts() {
+    static auto* texts = new std::deque<KeyText>();
+    return *texts;
+}
+
+}  // namespace
+
+void noteKeyText(HWND hwnd, WPARAM vk, std::u16string text) {
+    auto& texts = keyTexts();
+    if (texts.size() >= 64) texts.pop_front();  // presses no program translated
+    texts.push_back(KeyText{hwnd, vk, std::move(text)});
+}
+
+bool takeKeyText(HWND hwnd, WPARAM vk, std::u16string& text) {
+    auto& texts = keyTexts();
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (it->hwnd != hwnd || it->vk != vk) continue;
+        text = std::move(it->text);
+        texts.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void fireAllTimers() {
     for (Window* w : allWindows())
         for (Timer& t : w->timers) t.pending = true;

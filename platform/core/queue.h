@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <string>
 
 namespace win32 {
 
@@ -31,5 +32,11 @@ bool getNextMessage(MSG& msg, HWND hwnd = nullptr, UINT filterMin = 0, UINT filt
 int msUntilNextTimer();
 // Marks every timer of every window as due (the script's virtual clock).
 void fireAllTimers();
+
+// The characters a key press made on the desktop's keyboard layout, noted by the backend as it
+// posts the WM_KEYDOWN, for TranslateMessage to send as WM_CHAR instead of what the US layout
+// would give. Taken in order, by window and virtual key; false when none was noted.
+void noteKeyText(HWND hwnd, WPARAM vk, std::u16string text);
+bool takeKeyText(HWND hwnd, WPARAM vk, std::u16string& text);
 
 }  // namespace win32

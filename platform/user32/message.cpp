@@ -71,11 +71,19 @@ BOOL WINAPI WaitMessage(void) {
     return TRUE;
 }
 
+// WM_CHAR (WM_SYSCHAR with Alt) for a key that makes a character: what the desktop's keyboard
+// layout made of the press when the backend noted it (UTF-16, a pair of surrogates as two
+// messages), otherwise the US layout's character for the key state.
 BOOL WINAPI TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    if (std::u16string text; takeKeyText(msg->hwnd, msg->wParam, text)) {
+        for (char16_t c : text) postMessage(msg->hwnd, charMessage, c, msg->lParam);
+        return text.empty() ? FALSE : TRUE;
+    }
     WCHAR c = characterOf(msg->wParam);
     if (!c) return FALSE;
-    postMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, c, msg->lParam);
+    postMessage(msg->hwnd, charMessage, c, msg->lParam);
     return TRUE;
 }
 

@@ -18,6 +18,10 @@
 #include "core/window.h"
 
 #ifdef MESSAGES_ON_DESKTOP
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
 #include "backend/backend.h"
 #include "backend/qt/qt_window.h"
 #endif
@@ -50,6 +54,7 @@ std::string describe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE: return "WM_CLOSE";
         case WM_DESTROY: return "WM_DESTROY";
         case WM_NCDESTROY: return "WM_NCDESTROY";
+        case WM_CHAR: return "WM_CHAR " + n(wParam);
         default: (void)hwnd; return "";
     }
 }
@@ -320,3 +325,33 @@ TEST_F(MessageOrder, StaleAndNullHandlesFailWithTheDocumentedError) {
     EXPECT_EQ(RegisterClassW(&wc), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_ALREADY_EXISTS));
 }
+
+#ifdef MESSAGES_ON_DESKTOP
+// The desktop's keyboard layout and input methods make the characters: TranslateMessage sends
+// what the layout made of a press (a shifted letter, an accented one), and a finished Korean
+// syllable from an input method arrives as WM_CHAR.
+TEST_F(MessageOrder, DesktopKeyboardLayoutAndInputMethodMakeCharacters) {
+    HWND hwnd = CreateWindowExW(0, u"MessageOrder", u"Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    QWidget* client = static_cast<win32::qt::FrameWidget*>(win32::findWindow(hwnd)->backendData)->client();
+    Lines typed = during([&] {
+        QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+        QCoreApplication::sendEvent(client, &shiftA);
+        QKeyEvent accented(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QString::fromUtf16(u"\u00E9"));
+        QCoreApplication::sendEvent(client, &accented);
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &left);
+        pump();  // the presses are handled before the input method finishes its syllables
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf16(u"\uD55C\uAE00"));
+        QCoreApplication::sendEvent(client, &composed);
+    });
+    Lines chars;
+    for (const auto& line : typed)
+        if (line.rfind("WM_CHAR", 0) == 0) chars.push_back(line);
+    EXPECT_EQ(chars, (Lines{"WM_CHAR 65", "WM_CHAR 233", "WM_CHAR 54620", "WM_CHAR 44544"}));
+    DestroyWindow(hwnd);
+    pump();
+}
+#endif

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QInputMethodEvent>
 #include <QWheelEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -16,6 +17,7 @@
 
 #include "core/menu.h"
 #include "core/queue.h"
+#include "core/text.h"
 #include "core/trace.h"
 #include "core/window.h"
 #include "qt_keys.h"
@@ -70,6 +72,8 @@ ClientWidget::ClientWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Input methods (Korean among them) hand their finished text to the widget.
+    setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -115,6 +119,25 @@ void ClientWidget::key(QKeyEvent* event, bool down) {
     trace(std::string(system ? "syskey " : "key ") + (down ? "down " : "up ") + hex(unsigned(vk)) +
           (down && wasDown ? " repeat" : ""));
     postMessage(hwnd_, m.message, WPARAM(vk), m.lParam);
+    // The characters the press makes on this keyboard layout, for TranslateMessage; control
+    // characters other than the ones Windows makes (Backspace, Tab, Enter, Escape) are left out.
+    if (down && (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {
+        std::u16string text;
+        for (char16_t c : event->text().toStdU16String())
+            if ((c >= 0x20 && c != 0x7F) || c == u'\b' || c == u'\t' || c == u'\r' || c == 0x1B) text += c;
+        if (!text.empty() && !(event->modifiers() & Qt::ControlModifier)) noteKeyText(hwnd_, WPARAM(vk), std::move(text));
+    }
+}
+
+// Text an input method finished (a Hangul syllable, say) arrives as WM_CHAR, one per UTF-16 unit,
+// as the platform's default handling of WM_IME_CHAR makes it.
+void ClientWidget::inputMethodEvent(QInputMethodEvent* event) {
+    const std::u16string text = event->commitString().toStdU16String();
+    if (!text.empty() && findWindow(hwnd_)) {
+        trace("ime " + toUtf8(text));
+        for (char16_t c : text) postMessage(hwnd_, WM_CHAR, c, 1);
+    }
+    event->accept();
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) { key(event, true); }
