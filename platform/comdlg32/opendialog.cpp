@@ -1,4 +1,4 @@
-// The open-file common dialog, shown by the backend.
+// The open-file and save-file common dialogs, shown by the backend.
 #include <windows.h>
 
 #include <algorithm>
@@ -36,12 +36,18 @@ std::vector<std::pair<std::u16string, std::u16string>> parseFilter(LPCWSTR filte
     return pairs;
 }
 
-}  // namespace
-
-BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) {
+// Both dialogs fill the record alike. nFileOffset is where the file name starts; nFileExtension
+// where the extension starts (after the last dot of the name), as the documentation says: the
+// offset of the terminating zero when the name has no extension, and 0 when it ends in a dot.
+// lpstrDefExt (its first three characters) is appended to a name without a dot.
+BOOL runFileDialog(LPOPENFILENAMEW ofn, bool save) {
     lastError = 0;
-    if (!ofn || ofn->lStructSize < OPENFILENAME_SIZE_VERSION_400W || !ofn->lpstrFile || ofn->nMaxFile == 0) {
-        lastError = 0x0001;  // CDERR_STRUCTSIZE / bad record
+    if (!ofn || ofn->lStructSize < OPENFILENAME_SIZE_VERSION_400W) {
+        lastError = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    if (!ofn->lpstrFile || ofn->nMaxFile == 0) {
+        lastError = CDERR_INITIALIZATION;
         return FALSE;
     }
     FileDialogRequest request;
@@ -49,10 +55,22 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) {
     request.title = std::u16string(wideView(ofn->lpstrTitle));
     request.filters = parseFilter(ofn->lpstrFilter);
     request.filterIndex = int(std::max<DWORD>(ofn->nFilterIndex, 1));
+    request.save = save;
+    request.overwritePrompt = save && (ofn->Flags & OFN_OVERWRITEPROMPT);
     std::optional<std::u16string> chosen = backend().openFileDialog(request);
     if (!chosen) {
         trace("dialog cancelled");
         return FALSE;
+    }
+    size_t slash = chosen->find_last_of(u'/');
+    size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+    size_t dot = chosen->find_last_of(u'.');
+    bool hasDot = dot != std::u16string::npos && dot >= nameStart;
+    if (!hasDot && ofn->lpstrDefExt && ofn->lpstrDefExt[0]) {
+        std::u16string ext(wideView(ofn->lpstrDefExt));
+        *chosen += u'.' + ext.substr(0, 3);
+        dot = chosen->find_last_of(u'.');
+        hasDot = true;
     }
     // The path and its terminator must fit the caller's buffer.
     if (chosen->size() + 1 > ofn->nMaxFile) {
@@ -67,11 +85,12 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) {
     }
     std::copy(chosen->begin(), chosen->end(), ofn->lpstrFile);
     ofn->lpstrFile[chosen->size()] = 0;
-    size_t slash = chosen->find_last_of(u'/');
-    size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
-    size_t dot = chosen->find_last_of(u'.');
     ofn->nFileOffset = WORD(std::min<size_t>(nameStart, 0xFFFF));
-    ofn->nFileExtension = WORD(dot == std::u16string::npos || dot < nameStart ? chosen->size() : std::min<size_t>(dot + 1, 0xFFFF));
+    size_t extension;
+    if (!hasDot) extension = chosen->size();
+    else if (dot + 1 == chosen->size()) extension = 0;
+    else extension = dot + 1;
+    ofn->nFileExtension = WORD(std::min<size_t>(extension, 0xFFFF));
     if (ofn->lpstrFileTitle && ofn->nMaxFileTitle > 0) {
         std::u16string name = chosen->substr(nameStart);
         size_t n = std::min<size_t>(name.size(), ofn->nMaxFileTitle - 1);
@@ -81,5 +100,10 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) {
     trace("dialog chose " + toUtf8(*chosen));
     return TRUE;
 }
+
+}  // namespace
+
+BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn) { return runFileDialog(ofn, false); }
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW ofn) { return runFileDialog(ofn, true); }
 
 DWORD WINAPI CommDlgExtendedError(void) { return lastError; }

@@ -20,7 +20,8 @@ HandleTable<GdiObject>& objects() {
     return *table;
 }
 
-constexpr int kStockCount = 20;
+constexpr int kStockCount = 22;
+constexpr int kStockBitmap = 21;  // the 1 x 1 monochrome bitmap a memory DC starts with
 
 std::array<HGDIOBJ, kStockCount>& stockHandles() {
     static auto* handles = [] {
@@ -39,9 +40,26 @@ std::array<HGDIOBJ, kStockCount>& stockHandles() {
         (*h)[NULL_PEN] = addGdiObject(pen(0, true));
         (*h)[SYSTEM_FONT] = addGdiObject(font);
         (*h)[DEFAULT_GUI_FONT] = addGdiObject(font);
+        GdiObject bitmap; bitmap.kind = GdiKind::Bitmap; bitmap.stock = true;
+        (*h)[kStockBitmap] = addGdiObject(bitmap);
         return h;
     }();
     return *handles;
+}
+
+}  // namespace
+
+namespace {
+
+HDC addDC(std::unique_ptr<DeviceContext> dc) {
+    selectInto(*dc, stockObject(BLACK_PEN));
+    selectInto(*dc, stockObject(WHITE_BRUSH));
+    selectInto(*dc, stockObject(SYSTEM_FONT));
+    return reinterpret_cast<HDC>(dcs().add(std::move(dc)));
+}
+
+void countSelection(HGDIOBJ object, int delta) {
+    if (GdiObject* o = object ? objects().find(reinterpret_cast<uintptr_t>(object)) : nullptr) o->selectedIn += delta;
 }
 
 }  // namespace
@@ -51,19 +69,116 @@ HDC createDC(HWND window, bool paint, const RECT& clip) {
     dc->window = window;
     dc->paint = paint;
     dc->clip = clip;
-    dc->pen = stockObject(BLACK_PEN);
-    dc->brush = stockObject(WHITE_BRUSH);
-    dc->font = stockObject(SYSTEM_FONT);
-    return reinterpret_cast<HDC>(dcs().add(std::move(dc)));
+    return addDC(std::move(dc));
+}
+
+// A memory DC starts with the stock 1 x 1 monochrome bitmap selected, which has no pixels here:
+// drawing on it draws nothing until a bitmap is selected.
+HDC createMemoryDC() {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->memory = true;
+    dc->bitmap = stockObject(kStockBitmap);
+    return addDC(std::move(dc));
 }
 
 DeviceContext* findDC(HDC hdc) { return dcs().find(reinterpret_cast<uintptr_t>(hdc)); }
 
-bool deleteDC(HDC hdc) { return dcs().remove(reinterpret_cast<uintptr_t>(hdc)) != nullptr; }
+bool deleteDC(HDC hdc) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc) return false;
+    for (HGDIOBJ o : {dc->pen, dc->brush, dc->font, dc->bitmap}) countSelection(o, -1);
+    return dcs().remove(reinterpret_cast<uintptr_t>(hdc)) != nullptr;
+}
+
+HGDIOBJ selectInto(DeviceContext& dc, HGDIOBJ object) {
+    GdiObject* o = findGdiObject(object);
+    if (!o) return nullptr;
+    HGDIOBJ* slot = o->kind == GdiKind::Brush ? &dc.brush
+                    : o->kind == GdiKind::Pen ? &dc.pen
+                    : o->kind == GdiKind::Font ? &dc.font
+                                               : &dc.bitmap;
+    HGDIOBJ previous = *slot;
+    if (previous == object) return previous;
+    countSelection(previous, -1);
+    countSelection(object, +1);
+    *slot = object;
+    return previous;
+}
+
+bool dcTarget(HDC hdc, DrawTarget& target) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc) return false;
+    target.dc = dc;
+    if (dc->memory) {
+        GdiObject* bitmap = findGdiObject(dc->bitmap);
+        if (!bitmap || !bitmap->bitmap || bitmap->bitmap->pixels.empty()) return false;
+        target.surface = bitmap->bitmap.get();
+        target.window = nullptr;
+        target.clip = RECT{0, 0, target.surface->width, target.surface->height};
+        return true;
+    }
+    Window* w = dcWindow(hdc, &target.clip);
+    if (!w) return false;
+    target.window = w;
+    target.surface = &w->surface;
+    target.dx = dc->origin.x;
+    target.dy = dc->origin.y;
+    return true;
+}
+
+namespace {
+
+// The platform's hatch patterns, one byte a row, bit 0x80 the leftmost pixel.
+constexpr unsigned char kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // HS_HORIZONTAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // HS_VERTICAL
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
+    {0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08, 0x08},  // HS_CROSS
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
+};
+
+}  // namespace
+
+BrushPaint brushPaint(HBRUSH brush, const DeviceContext* dc) {
+    BrushPaint paint;
+    COLORREF color;
+    if (!brushColor(brush, color)) return paint;
+    paint.valid = true;
+    paint.color = pixelFromColorRef(color);
+    if (const GdiObject* o = findGdiObject(brush); o && o->hatch >= 0 && o->hatch < 6) {
+        paint.hatch = kHatches[o->hatch];
+        paint.background = pixelFromColorRef(dc ? dc->bkColor : 0xFFFFFF);
+        paint.transparentBackground = dc && dc->bkMode == TRANSPARENT;
+    }
+    return paint;
+}
+
+void fillSpan(PixelBuffer& surface, int y, int x0, int x1, const BrushPaint& paint, int rop2) {
+    if (x0 >= x1 || !paint.valid) return;
+    uint32_t* row = surface.row(y);
+    if (!paint.hatch && rop2 == 13) {  // R2_COPYPEN: a plain store
+        std::fill(row + x0, row + x1, paint.color);
+        return;
+    }
+    const unsigned char bits = paint.hatch ? paint.hatch[y & 7] : 0;
+    for (int x = x0; x < x1; ++x) {
+        uint32_t source = paint.color;
+        if (paint.hatch && !(bits & (0x80 >> (x & 7)))) {
+            if (paint.transparentBackground) continue;
+            source = paint.background;
+        }
+        row[x] = rop2Pixel(rop2, source, row[x]);
+    }
+}
+
+void targetChanged(const DrawTarget& target) {
+    if (target.window && target.dc && !target.dc->paint) surfaceChanged(*target.window);
+}
 
 Window* dcWindow(HDC hdc, RECT* clip) {
     DeviceContext* dc = findDC(hdc);
-    if (!dc) return nullptr;
+    if (!dc || dc->memory) return nullptr;
     Window* w = findWindow(dc->window);
     if (!w) return nullptr;
     if (clip) {
@@ -89,6 +204,7 @@ bool deleteGdiObject(HGDIOBJ handle) {
     GdiObject* o = findGdiObject(handle);
     if (!o) return false;
     if (o->stock) return true;
+    if (o->selectedIn > 0) return false;
     objects().remove(reinterpret_cast<uintptr_t>(handle));
     return true;
 }
@@ -122,6 +238,7 @@ bool brushColor(HBRUSH brush, COLORREF& color) {
     }
     GdiObject* o = findGdiObject(brush);
     if (!o || o->kind != GdiKind::Brush || o->null) return false;
+    // (A hatch brush's colour is its lines'; its background is the DC's background colour.)
     color = o->color;
     return true;
 }

@@ -20,13 +20,14 @@ void postMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = DWORD(tickClock());
+    notePostedInput(msg);
     messageQueue().posted.push_back(msg);
 }
 
 LRESULT sendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = findWindow(hwnd);
-    if (!w || !w->cls.proc) return 0;
-    return w->cls.proc(hwnd, message, wParam, lParam);
+    if (!w || !w->proc) return 0;
+    return w->proc(hwnd, message, wParam, lParam);
 }
 
 namespace {
@@ -70,6 +71,38 @@ int msUntilNextTimer() {
     return best < 0 ? -1 : int(std::min<int64_t>(best, INT_MAX));
 }
 
+namespace {
+
+struct KeyText {
+    HWND hwnd;
+    WPARAM vk;
+    std::u16string text;
+};
+
+std::deque<KeyText>& keyTexts() {
+    static auto* texts = new std::deque<KeyText>();
+    return *texts;
+}
+
+}  // namespace
+
+void noteKeyText(HWND hwnd, WPARAM vk, std::u16string text) {
+    auto& texts = keyTexts();
+    if (texts.size() >= 64) texts.pop_front();  // presses no program translated
+    texts.push_back(KeyText{hwnd, vk, std::move(text)});
+}
+
+bool takeKeyText(HWND hwnd, WPARAM vk, std::u16string& text) {
+    auto& texts = keyTexts();
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (it->hwnd != hwnd || it->vk != vk) continue;
+        text = std::move(it->text);
+        texts.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void fireAllTimers() {
     for (Window* w : allWindows())
         for (Timer& t : w->timers) t.pending = true;
@@ -79,24 +112,40 @@ void destroyFromOutside(HWND hwnd) { messageQueue().destroyedOutside.push_back(h
 
 void setWindowDestroyer(void (*destroy)(HWND)) { windowDestroyer = destroy; }
 
-bool peekNextMessage(MSG& msg) {
+namespace {
+
+bool wanted(HWND msgWindow, UINT message, HWND hwnd, UINT filterMin, UINT filterMax) {
+    if (hwnd == reinterpret_cast<HWND>(-1) ? msgWindow != nullptr : (hwnd && msgWindow != hwnd)) return false;
+    if (filterMin == 0 && filterMax == 0) return true;
+    return message >= filterMin && message <= filterMax;
+}
+
+}  // namespace
+
+bool peekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
     MessageQueue& q = messageQueue();
     destroyPendingWindows();
-    if (!q.posted.empty()) {
-        msg = q.posted.front();
-        q.posted.pop_front();
+    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+        if (!wanted(it->hwnd, it->message, hwnd, filterMin, filterMax)) continue;
+        msg = *it;
+        if (remove) {
+            q.posted.erase(it);
+            noteInput(msg);
+        }
         return true;
     }
-    if (q.quitPosted) {
+    // WM_QUIT has no window: every filter but a window's lets it through.
+    if (q.quitPosted && (!hwnd || hwnd == reinterpret_cast<HWND>(-1))) {
         msg = MSG{};
         msg.message = WM_QUIT;
         msg.wParam = WPARAM(q.quitCode);
-        q.quitPosted = false;
+        msg.time = DWORD(tickClock());
+        if (remove) q.quitPosted = false;
         return true;
     }
     // Paints come before timers, and both only when nothing is posted.
     for (Window* w : allWindows()) {
-        if (w->needsPaint()) {
+        if (w->needsPaint() && wanted(w->handle, WM_PAINT, hwnd, filterMin, filterMax)) {
             msg = MSG{};
             msg.hwnd = w->handle;
             msg.message = WM_PAINT;
@@ -106,9 +155,10 @@ bool peekNextMessage(MSG& msg) {
     }
     updateDueTimers();
     for (Window* w : allWindows()) {
+        if (!wanted(w->handle, WM_TIMER, hwnd, filterMin, filterMax)) continue;
         for (Timer& t : w->timers) {
             if (t.pending) {
-                t.pending = false;
+                if (remove) t.pending = false;
                 msg = MSG{};
                 msg.hwnd = w->handle;
                 msg.message = WM_TIMER;
@@ -122,8 +172,10 @@ bool peekNextMessage(MSG& msg) {
     return false;
 }
 
-bool getNextMessage(MSG& msg) {
-    while (!peekNextMessage(msg)) backend().wait(msUntilNextTimer());
+bool peekNextMessage(MSG& msg) { return peekMessage(msg, nullptr, 0, 0, true); }
+
+bool getNextMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    while (!peekMessage(msg, hwnd, filterMin, filterMax, true)) backend().wait(msUntilNextTimer());
     return msg.message != WM_QUIT;
 }
 

@@ -105,7 +105,7 @@ void validate(Window& window) {
     window.update = RECT{};
 }
 
-void resizeClient(Window& window, int width, int height) {
+void setClientSize(Window& window, int width, int height) {
     width = std::clamp(width, 0, 16384);
     height = std::clamp(height, 0, 16384);
     if (width == window.width && height == window.height) return;
@@ -128,20 +128,27 @@ void resizeClient(Window& window, int width, int height) {
         invalidate(window, &right, true);
         invalidate(window, &bottom, true);
     }
-    sendMessage(window.handle, WM_SIZE, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width, height));
+}
+
+void resizeClient(Window& window, int width, int height) {
+    width = std::clamp(width, 0, 16384);
+    height = std::clamp(height, 0, 16384);
+    if (width == window.width && height == window.height) return;
+    const RECT& f = window.frame;
+    setWindowPos(window.handle, 0, 0, f.left + width + f.right, f.top + height + f.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void moveClient(Window& window, int screenX, int screenY) {
+    const POINT origin = window.clientOrigin();
+    if (origin.x == screenX && origin.y == screenY) return;
+    setWindowPos(window.handle, screenX - window.frame.left, screenY - window.frame.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void setMinimized(Window& window, bool minimized) {
     if (window.minimized == minimized) return;
-    window.minimized = minimized;
-    HWND h = window.handle;
-    if (minimized) {
-        sendMessage(h, WM_SIZE, SIZE_MINIMIZED, 0);
-    } else {
-        sendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.width, window.height));
-        if (Window* w = findWindow(h)) invalidate(*w, nullptr, true);
-    }
-    if (Window* w = findWindow(h)) backend().visibilityChanged(*w);
+    showWindow(window.handle, minimized ? SW_MINIMIZE : SW_RESTORE);
 }
 
 void surfaceChanged(Window& window) { backend().present(window); }

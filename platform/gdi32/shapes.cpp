@@ -123,18 +123,19 @@ bool validBox(int left, int top, int right, int bottom) {
 }  // namespace
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    RECT clip;
-    Window* w = dcWindow(hdc, &clip);
-    DeviceContext* dc = findDC(hdc);
-    if (!w || !dc || !validBox(left, top, right, bottom)) return FALSE;
+    DrawTarget t;
+    if (!dcTarget(hdc, t) || !validBox(left, top, right, bottom)) return FALSE;
+    DeviceContext* dc = t.dc;
+    const RECT& clip = t.clip;
+    left += t.dx, right += t.dx, top += t.dy, bottom += t.dy;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
 
     const GdiObject* pen = findGdiObject(dc->pen);
     const bool outlined = pen && pen->kind == GdiKind::Pen && !pen->null;
-    COLORREF brushRef = 0;
-    const bool filled = brushColor(static_cast<HBRUSH>(dc->brush), brushRef);
-    const uint32_t brushPixel = pixelFromColorRef(brushRef);
+    const BrushPaint brush = brushPaint(static_cast<HBRUSH>(dc->brush), dc);
+    const bool filled = brush.valid;
+    const int rop = dc->rop2;
 
     // With a pen: the whole box is the outer ellipse, in the pen's colour, and the interior is the
     // box shrunk by the pen's width on every side. Without: the interior is the box less its last
@@ -144,7 +145,9 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     const InscribedEllipse inner = outlined ? InscribedEllipse(left + penWidth, top + penWidth, right - penWidth,
                                                                bottom - penWidth)
                                             : InscribedEllipse(left, top, right - 1, bottom - 1);
-    const uint32_t penPixel = outlined ? pixelFromColorRef(pen->color) : 0;
+    BrushPaint penPaint;
+    penPaint.valid = outlined;
+    penPaint.color = outlined ? pixelFromColorRef(pen->color) : 0;
 
     const int rowBegin = std::max<int>(top, clip.top), rowEnd = std::min<int>(bottom, clip.bottom);
     if (rowBegin >= rowEnd) return TRUE;
@@ -153,33 +156,81 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
         if (filled) {
             inner.forEachRow(rowBegin, rowEnd, [&](int y, int left, int right) {
                 const Span s = clipped({left, right}, clip);
-                if (!s.empty()) gfx::fillPixels(w->surface.row(y) + s.left, s.right - s.left, brushPixel);
+                if (!s.empty()) fillSpan(*t.surface, y, s.left, s.right, brush, rop);
             });
         }
-        if (!dc->paint) surfaceChanged(*w);
+        targetChanged(t);
         return TRUE;
     }
     thread_local std::vector<Span> innerSpans, outerSpans;
     inner.rows(rowBegin, rowEnd, innerSpans);
     outer.rows(rowBegin, rowEnd, outerSpans);
     for (int y = rowBegin; y < rowEnd; ++y) {
-        uint32_t* row = w->surface.row(y);
         const Span in = innerSpans[size_t(y - rowBegin)];
         const Span out = outerSpans[size_t(y - rowBegin)];
         if (in.empty()) {
             const Span s = clipped(out, clip);
-            gfx::fillPixels(row + s.left, s.right - s.left, penPixel);
+            fillSpan(*t.surface, y, s.left, s.right, penPaint, rop);
             continue;
         }
         const Span leftPart = clipped({out.left, in.left}, clip), rightPart = clipped({in.right, out.right}, clip);
-        gfx::fillPixels(row + leftPart.left, leftPart.right - leftPart.left, penPixel);
-        gfx::fillPixels(row + rightPart.left, rightPart.right - rightPart.left, penPixel);
+        fillSpan(*t.surface, y, leftPart.left, leftPart.right, penPaint, rop);
+        fillSpan(*t.surface, y, rightPart.left, rightPart.right, penPaint, rop);
         if (filled) {
             const Span s = clipped(in, clip);
-            gfx::fillPixels(row + s.left, s.right - s.left, brushPixel);
+            fillSpan(*t.surface, y, s.left, s.right, brush, rop);
         }
     }
     // Drawing through a window's own DC shows at once; a paint DC shows at EndPaint.
-    if (!dc->paint) surfaceChanged(*w);
+    targetChanged(t);
+    return TRUE;
+}
+
+// A rectangle by GDI's rules: the box [left, right) x [top, bottom); a pen of width 1 draws the
+// box's outermost pixels, a wider pen a band of its width centred on them (inside the box only
+// for PS_INSIDEFRAME), and the brush fills what is inside the outline. With the null pen the
+// interior is one pixel smaller in width and height, as for Ellipse.
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    DrawTarget t;
+    if (!dcTarget(hdc, t) || !validBox(left, top, right, bottom)) return FALSE;
+    DeviceContext* dc = t.dc;
+    const RECT& clip = t.clip;
+    left += t.dx, right += t.dx, top += t.dy, bottom += t.dy;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const GdiObject* pen = findGdiObject(dc->pen);
+    const bool outlined = pen && pen->kind == GdiKind::Pen && !pen->null;
+    const BrushPaint brush = brushPaint(static_cast<HBRUSH>(dc->brush), dc);
+    const bool filled = brush.valid;
+
+    auto fill = [&](int x0, int y0, int x1, int y1, const BrushPaint& paint) {
+        x0 = std::max<int>(x0, clip.left), x1 = std::min<int>(x1, clip.right);
+        y0 = std::max<int>(y0, clip.top), y1 = std::min<int>(y1, clip.bottom);
+        for (int y = y0; y < y1; ++y) fillSpan(*t.surface, y, x0, x1, paint, dc->rop2);
+    };
+    if (!outlined) {
+        if (filled) fill(left, top, right - 1, bottom - 1, brush);
+    } else {
+        constexpr int kInsideFrame = 6;  // PS_INSIDEFRAME
+        const int width = std::max(1, pen->width);
+        // The outline's outer and inner edges.
+        int ox0, oy0, ox1, oy1;
+        if ((pen->style & 0xF) == kInsideFrame) ox0 = left, oy0 = top, ox1 = right, oy1 = bottom;
+        else ox0 = left - width / 2, oy0 = top - width / 2, ox1 = right - 1 - width / 2 + width, oy1 = bottom - 1 - width / 2 + width;
+        const int ix0 = ox0 + width, iy0 = oy0 + width, ix1 = ox1 - width, iy1 = oy1 - width;
+        BrushPaint penPixel;
+        penPixel.valid = true;
+        penPixel.color = pixelFromColorRef(pen->color);
+        if (ix0 >= ix1 || iy0 >= iy1) {
+            fill(ox0, oy0, ox1, oy1, penPixel);
+        } else {
+            fill(ox0, oy0, ox1, iy0, penPixel);
+            fill(ox0, iy1, ox1, oy1, penPixel);
+            fill(ox0, iy0, ix0, iy1, penPixel);
+            fill(ix1, iy0, ox1, iy1, penPixel);
+            if (filled) fill(ix0, iy0, ix1, iy1, brush);
+        }
+    }
+    targetChanged(t);
     return TRUE;
 }

@@ -1,19 +1,30 @@
-// Text output on a device context. The DC's font is the system font: a bold sans-serif face
-// in a cell 16 pixels high, drawn one bit per pixel and fitted to the grid as the platform's
-// bitmap system font is; characters the face lacks (Hangul among them) come from the fallback
-// faces. The reference point is the top-left corner of the text's cell; in OPAQUE mode the
-// cell is first filled with the background colour.
+// Text on a device context: TextOutW, DrawTextW, GetTextExtentPoint32W, GetTextMetricsW.
+//
+// The stock fonts are the system font: a bold sans-serif face in a cell 16 pixels high, drawn
+// one bit per pixel and fitted to the grid as the platform's bitmap system font is. A logical
+// font (CreateFontW) is its face from fontconfig (an unknown or empty face name gives the
+// sans-serif family, as the platform's font mapper gives a default face), bold from weight 600,
+// italic, at its height (negative: the em size; positive: the cell height; 0: a 16-pixel cell),
+// drawn anti-aliased and fitted to the grid. Characters a face lacks (Hangul among them) come
+// from the fallback faces. Advances are whole pixels.
+//
+// TextOutW's reference point is the top-left corner of the text's cell unless SetTextAlign says
+// otherwise; in OPAQUE mode the cell is first filled with the background colour.
 #include <windows.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
+#include "core/error.h"
 #include "core/gdi.h"
+#include "core/text.h"
 #include "core/window.h"
 #include "paint/solid.h"
 #include "raster/blit.h"
 #include "text/draw.h"
+#include "text/fonts.h"
 #include "text/layout.h"
 
 using namespace win32;
@@ -23,64 +34,269 @@ namespace {
 constexpr float kSystemCellHeight = 16.0f;
 // Longer strings are refused: a line of text is never this long, and the limit keeps a wrong
 // length from walking far through memory.
-constexpr int kMaxTextOutLength = 1 << 16;
+constexpr int kMaxTextLength = 1 << 16;
 // Coordinates beyond 2^27 are refused, as for the other GDI drawing calls.
 constexpr int kMaxCoord = 1 << 27;
 
-struct SystemFont {
+struct DcFont {
     gfx::text::FontSpec spec;
     float em = 0;
+    gfx::text::GlyphMode mode = gfx::text::GlyphMode::MonoHinted;
+    int weight = FW_BOLD;
+    bool italic = false;
 };
 
-const std::optional<SystemFont>& systemFont() {
-    static const std::optional<SystemFont> font = []() -> std::optional<SystemFont> {
-        const std::string& family = gfx::text::sansSerifFamily();
-        auto choice = gfx::text::chooseFace(family, true, false);
-        if (!choice) return std::nullopt;
-        gfx::text::Face* face = gfx::text::loadFace(choice->file);
-        if (!face) return std::nullopt;
-        SystemFont f;
-        f.spec.primary = gfx::text::StyledFace{face, choice->syntheticBold, false};
-        f.spec.bold = true;
-        f.em = kSystemCellHeight / (face->metrics.ascent + face->metrics.descent);
-        return f;
-    }();
+std::optional<DcFont> makeFont(const std::string& family, bool bold, bool italic, int height) {
+    auto choice = gfx::text::chooseFace(family, bold, italic);
+    if (!choice) return std::nullopt;
+    gfx::text::Face* face = gfx::text::loadFace(choice->file);
+    if (!face) return std::nullopt;
+    DcFont f;
+    f.spec.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
+    f.spec.bold = bold;
+    f.spec.italic = italic;
+    const float cell = face->metrics.ascent + face->metrics.descent;
+    f.em = height < 0 ? float(-height) : (height > 0 ? float(height) : kSystemCellHeight) / cell;
+    return f;
+}
+
+const std::optional<DcFont>& systemFont() {
+    static const std::optional<DcFont> font = makeFont(gfx::text::sansSerifFamily(), true, false, 0);
     return font;
 }
+
+// The font selected into a DC; logical fonts are resolved once per handle.
+const DcFont* fontOf(const DeviceContext& dc) {
+    const GdiObject* o = findGdiObject(dc.font);
+    if (!o || o->kind != GdiKind::Font || o->stock) return systemFont() ? &*systemFont() : nullptr;
+    static std::map<uintptr_t, std::optional<DcFont>> cache;
+    const uintptr_t key = reinterpret_cast<uintptr_t>(dc.font);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512) cache.clear();  // handles of deleted fonts are never asked for again
+        std::optional<std::string> family = gfx::text::findFamily(toUtf8(o->face));
+        std::optional<DcFont> font =
+            makeFont(family ? *family : gfx::text::sansSerifFamily(), o->weight >= FW_SEMIBOLD, o->italic, o->height);
+        if (font) {
+            font->mode = gfx::text::GlyphMode::GrayHinted;
+            font->weight = o->weight ? o->weight : FW_NORMAL;
+            font->italic = o->italic;
+        }
+        it = cache.emplace(key, std::move(font)).first;
+    }
+    return it->second ? &*it->second : (systemFont() ? &*systemFont() : nullptr);
+}
+
+// One line or a block of text laid out in GDI's whole pixels.
+gfx::text::TextLayout layoutOf(const DcFont& font, std::u16string_view text, gfx::RectF box, bool wrap,
+                               gfx::text::Align align) {
+    gfx::text::LayoutFormat format;
+    format.gdiMetrics = true;
+    format.noWrap = !wrap;
+    format.align = align;
+    gfx::text::TextLayout layout = gfx::text::layoutText(text, font.spec, font.em, box, format);
+    // Centred and right-aligned lines start on a whole pixel, as GDI divides in integers.
+    if (align != gfx::text::Align::Near) {
+        float lineY = std::nanf(""), shift = 0;
+        for (auto& g : layout.glyphs) {
+            if (g.origin.y != lineY) {
+                lineY = g.origin.y;
+                shift = g.origin.x - std::floor(g.origin.x);
+            }
+            g.origin.x -= shift;
+        }
+    }
+    return layout;
+}
+
+int ascentOf(const DcFont& font) { return int(std::round(font.spec.primary.face->metrics.ascent * font.em)); }
+
+gfx::Surface surfaceOf(PixelBuffer& buffer) {
+    return gfx::Surface{buffer.top(), buffer.width, buffer.height, int(buffer.stride())};
+}
+
+// Draws a layout on a target within `clip` (surface pixels), its cells first filled with the
+// background colour in OPAQUE mode.
+void drawLayout(DrawTarget& t, const DcFont& font, const gfx::text::TextLayout& layout, const RECT& clip,
+                const std::vector<RECT>& cells) {
+    gfx::Surface surface = surfaceOf(*t.surface);
+    const gfx::IntRect bounds = gfx::IntRect{clip.left, clip.top, clip.right, clip.bottom}.intersect(surface.bounds());
+    if (bounds.empty()) return;
+    if (t.dc->bkMode == OPAQUE) {
+        const uint32_t pixel = pixelFromColorRef(t.dc->bkColor);
+        for (const RECT& c : cells) {
+            const gfx::IntRect cell = gfx::IntRect{c.left, c.top, c.right, c.bottom}.intersect(bounds);
+            // A cell wholly outside the clip intersects to an inverted rectangle: nothing to fill.
+            for (int row = cell.top; row < cell.bottom && cell.left < cell.right; ++row)
+                std::fill(surface.row(row) + cell.left, surface.row(row) + cell.right, pixel);
+        }
+    }
+    gfx::SolidPaint paint(0xFF000000u | (pixelFromColorRef(t.dc->textColor) & 0xFFFFFF));
+    gfx::text::drawText(surface, layout, gfx::Matrix(), font.mode, bounds, paint);
+}
+
+std::u16string oneLine(LPCWSTR text, int length) {
+    std::u16string line(text, size_t(length));
+    std::replace_if(line.begin(), line.end(), [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
+    return line;
+}
+
+int widthOf(const gfx::text::TextLayout& layout) { return int(std::lround(layout.extent.width)); }
 
 }  // namespace
 
 BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length) {
-    RECT clip;
-    Window* w = dcWindow(hdc, &clip);
-    DeviceContext* dc = findDC(hdc);
-    if (!w || !dc || length < 0 || length > kMaxTextOutLength ||
-        x < -kMaxCoord || x > kMaxCoord || y < -kMaxCoord || y > kMaxCoord || (length > 0 && !text)) return FALSE;
+    DrawTarget t;
+    if (!dcTarget(hdc, t) || length < 0 || length > kMaxTextLength || x < -kMaxCoord || x > kMaxCoord ||
+        y < -kMaxCoord || y > kMaxCoord || (length > 0 && !text))
+        return FALSE;
     if (length == 0) return TRUE;
-    const auto& font = systemFont();
+    const DcFont* font = fontOf(*t.dc);
     if (!font) return FALSE;
     // One line: line breaks are drawn as the font's glyphs for them, not obeyed.
-    std::u16string line(text, size_t(length));
-    std::replace_if(line.begin(), line.end(), [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
-    gfx::text::LayoutFormat format;
-    format.gdiMetrics = true;
-    format.noWrap = true;
-    const gfx::text::TextLayout layout =
-        gfx::text::layoutText(line, font->spec, font->em, gfx::RectF{float(x), float(y), 0, 0}, format);
-
-    gfx::Surface surface{w->surface.pixels.data(), w->surface.width, w->surface.height, w->surface.width};
-    const gfx::IntRect bounds = gfx::IntRect{clip.left, clip.top, clip.right, clip.bottom}.intersect(surface.bounds());
-    if (bounds.empty()) return TRUE;
-    if (dc->bkMode == OPAQUE) {
-        const gfx::IntRect cell = gfx::IntRect{x, y, x + int(std::lround(layout.extent.width)), y + int(layout.lineHeight)}
-                                      .intersect(bounds);
-        const uint32_t pixel = pixelFromColorRef(dc->bkColor);
-        // A cell wholly outside the clip intersects to an inverted rectangle: nothing to fill.
-        for (int row = cell.top; row < cell.bottom && cell.left < cell.right; ++row)
-            std::fill(surface.row(row) + cell.left, surface.row(row) + cell.right, pixel);
+    const std::u16string line = oneLine(text, length);
+    const UINT align = t.dc->textAlign;
+    if (align & TA_UPDATECP) x = t.dc->position.x, y = t.dc->position.y;
+    const gfx::text::TextLayout measured = layoutOf(*font, line, gfx::RectF{0, 0, 0, 0}, false, gfx::text::Align::Near);
+    const int width = widthOf(measured), height = int(measured.lineHeight);
+    int left = x;
+    if ((align & TA_CENTER) == TA_CENTER) left = x - width / 2;
+    else if (align & TA_RIGHT) left = x - width;
+    int top = y;
+    if ((align & TA_BASELINE) == TA_BASELINE) top = y - ascentOf(*font);
+    else if (align & TA_BOTTOM) top = y - height;
+    if (align & TA_UPDATECP) {
+        if ((align & TA_CENTER) == TA_CENTER) {
+        } else if (align & TA_RIGHT) t.dc->position.x = x - width;
+        else t.dc->position.x = x + width;
     }
-    gfx::SolidPaint paint(0xFF000000u | (pixelFromColorRef(dc->textColor) & 0xFFFFFF));
-    gfx::text::drawText(surface, layout, gfx::Matrix(), gfx::text::GlyphMode::MonoHinted, bounds, paint);
-    if (!dc->paint) surfaceChanged(*w);
+    const int sx = left + t.dx, sy = top + t.dy;
+    const gfx::text::TextLayout layout =
+        layoutOf(*font, line, gfx::RectF{float(sx), float(sy), 0, 0}, false, gfx::text::Align::Near);
+    drawLayout(t, *font, layout, t.clip, {RECT{sx, sy, sx + width, sy + height}});
+    targetChanged(t);
     return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || !size || length < 0 || length > kMaxTextLength || (length > 0 && !text)) {
+        setLastError(dc ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const DcFont* font = fontOf(*dc);
+    if (!font) return FALSE;
+    const gfx::text::TextLayout layout =
+        layoutOf(*font, length ? oneLine(text, length) : std::u16string(u" "), gfx::RectF{}, false, gfx::text::Align::Near);
+    size->cx = length ? widthOf(layout) : 0;
+    size->cy = LONG(layout.lineHeight);
+    return TRUE;
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || !tm) {
+        setLastError(dc ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const DcFont* font = fontOf(*dc);
+    if (!font) return FALSE;
+    auto width = [&](const char16_t* s) {
+        return widthOf(layoutOf(*font, s, gfx::RectF{}, false, gfx::text::Align::Near));
+    };
+    const gfx::text::TextLayout x = layoutOf(*font, u"x", gfx::RectF{}, false, gfx::text::Align::Near);
+    *tm = TEXTMETRICW{};
+    tm->tmHeight = LONG(x.lineHeight);
+    tm->tmAscent = ascentOf(*font);
+    tm->tmDescent = tm->tmHeight - tm->tmAscent;
+    tm->tmAveCharWidth = widthOf(x);
+    tm->tmMaxCharWidth = std::max({width(u"W"), width(u"M"), width(u"한")});
+    tm->tmWeight = font->weight;
+    tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
+    tm->tmFirstChar = 0x20;
+    tm->tmLastChar = 0xFFFC;
+    tm->tmDefaultChar = 0x1F;
+    tm->tmBreakChar = 0x20;
+    tm->tmItalic = font->italic ? 255 : 0;
+    tm->tmPitchAndFamily = 0x06 | FF_SWISS;  // variable pitch, vector, TrueType
+    tm->tmCharSet = DEFAULT_CHARSET;
+    return TRUE;
+}
+
+// Text in a rectangle: one line (DT_SINGLELINE, centred vertically with DT_VCENTER or at the
+// bottom with DT_BOTTOM) or lines broken at line breaks and, with DT_WORDBREAK, between words to
+// fit the width; aligned left, centred (DT_CENTER) or right (DT_RIGHT); clipped to the rectangle
+// unless DT_NOCLIP. '&' marks a mnemonic (dropped; "&&" is an '&') unless DT_NOPREFIX; the
+// mnemonic is not underlined. DT_CALCRECT only measures: the rectangle's right and bottom are
+// set to bound the text. The result is the text's height, or with DT_VCENTER or DT_BOTTOM the
+// offset from the rectangle's top to the text's bottom; 0 on failure.
+int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || !text || !rect) {
+        setLastError(dc ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (length < 0) length = int(std::min<size_t>(wideLength(text), kMaxTextLength + 1));
+    if (length > kMaxTextLength) return 0;
+    const DcFont* font = fontOf(*dc);
+    if (!font) return 0;
+    std::u16string s(text, size_t(length));
+    if (!(format & DT_NOPREFIX)) {
+        std::u16string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == u'&' && i + 1 < s.size()) ++i;
+            else if (s[i] == u'&') continue;
+            out += s[i];
+        }
+        s = std::move(out);
+    }
+    const bool single = format & DT_SINGLELINE;
+    if (single) s = oneLine(s.data(), int(s.size()));
+    const gfx::text::Align align = (format & DT_CENTER) ? gfx::text::Align::Center
+                                   : (format & DT_RIGHT) ? gfx::text::Align::Far
+                                                         : gfx::text::Align::Near;
+    const bool wrap = !single && (format & DT_WORDBREAK);
+    const float boxWidth = float(std::max<LONG>(0, rect->right - rect->left));
+    // Measured first: the lines and their widths.
+    const gfx::text::TextLayout measured =
+        layoutOf(*font, s, gfx::RectF{0, 0, wrap ? boxWidth : 0, 0}, wrap, gfx::text::Align::Near);
+    const int lineHeight = int(measured.lineHeight);
+    const int lines = s.empty() ? 1 : std::max(1, measured.lineCount);
+    const int textHeight = lineHeight * lines;
+    const int textWidth = s.empty() ? 0 : widthOf(measured);
+    int top = rect->top;
+    if (single && (format & DT_VCENTER)) top = rect->top + (rect->bottom - rect->top - textHeight) / 2;
+    else if (single && (format & DT_BOTTOM)) top = rect->bottom - textHeight;
+    const int result = single && (format & (DT_VCENTER | DT_BOTTOM)) ? top + textHeight - rect->top : textHeight;
+    if (format & DT_CALCRECT) {
+        if (lines > 1 || wrap) rect->right = rect->left + std::max<int>(textWidth, wrap ? int(boxWidth) : 0);
+        else rect->right = rect->left + textWidth;
+        if (wrap && textWidth < int(boxWidth)) rect->right = rect->left + textWidth;
+        rect->bottom = rect->top + textHeight;
+        return result;
+    }
+    DrawTarget t;
+    if (!dcTarget(hdc, t)) return result;
+    const int sx = rect->left + t.dx, sy = top + t.dy;
+    const gfx::text::TextLayout layout = layoutOf(
+        *font, s, gfx::RectF{float(sx), float(sy), align == gfx::text::Align::Near && !wrap ? 0.0f : boxWidth, 0},
+        wrap, align);
+    RECT clip = t.clip;
+    if (!(format & DT_NOCLIP)) {
+        clip.left = std::max<LONG>(clip.left, rect->left + t.dx);
+        clip.top = std::max<LONG>(clip.top, rect->top + t.dy);
+        clip.right = std::min<LONG>(clip.right, rect->right + t.dx);
+        clip.bottom = std::min<LONG>(clip.bottom, rect->bottom + t.dy);
+    }
+    // In OPAQUE mode the block of the text is filled with the background colour first.
+    std::vector<RECT> cells;
+    if (t.dc->bkMode == OPAQUE && !layout.glyphs.empty()) {
+        float minX = layout.glyphs.front().origin.x;
+        for (const auto& g : layout.glyphs) minX = std::min(minX, g.origin.x);
+        const int x0 = int(std::floor(minX));
+        cells.push_back(RECT{x0, sy, x0 + textWidth, sy + textHeight});
+    }
+    drawLayout(t, *font, layout, clip, cells);
+    targetChanged(t);
+    return result;
 }

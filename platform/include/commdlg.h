@@ -35,15 +35,19 @@ struct OPENFILENAMEW {
 typedef OPENFILENAMEW* LPOPENFILENAMEW;
 
 #define OFN_READONLY 0x00000001
+#define OFN_OVERWRITEPROMPT 0x00000002
 #define OFN_HIDEREADONLY 0x00000004
 #define OFN_PATHMUSTEXIST 0x00000800
 #define OFN_FILEMUSTEXIST 0x00001000
+#define CDERR_STRUCTSIZE 0x0001
+#define CDERR_INITIALIZATION 0x0002
 #define FNERR_BUFFERTOOSMALL 0x3003
 
 // C linkage: the names do not depend on how the caller's compiler spells WCHAR.
 extern "C" {
 
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW ofn);
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW ofn);
 DWORD WINAPI CommDlgExtendedError(void);
 
 }  // extern "C"

@@ -7,11 +7,14 @@
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
+#define WINAPIV
 
 typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
 typedef uint32_t DWORD;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 typedef unsigned int UINT;
 typedef int INT;
 typedef int32_t LONG;

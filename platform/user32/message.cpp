@@ -1,7 +1,10 @@
 // The message loop and the default window procedure.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "backend/backend.h"
+#include "core/error.h"
 #include "core/queue.h"
 #include "core/window.h"
 
@@ -12,9 +15,16 @@ namespace {
 // Bit 29 of a key message's lParam: the Alt key was down.
 constexpr LPARAM kAltDown = LPARAM(1) << 29;
 
+// The character a key makes on a US keyboard layout with the current Shift, Caps Lock and Ctrl
+// state (GetKeyState as of the key message); 0 for keys that make none.
 WCHAR characterOf(WPARAM vk) {
-    if (vk >= '0' && vk <= '9') return WCHAR(vk);
-    if (vk >= 'A' && vk <= 'Z') return WCHAR(vk - 'A' + 'a');
+    const bool shift = keyState(VK_SHIFT) < 0, caps = keyState(VK_CAPITAL) & 1, ctrl = keyState(VK_CONTROL) < 0;
+    if (vk >= 'A' && vk <= 'Z') {
+        if (ctrl) return WCHAR(vk - 'A' + 1);  // Ctrl+A is 0x01, and so on
+        return WCHAR(shift != caps ? vk : vk - 'A' + 'a');
+    }
+    if (ctrl) return 0;
+    if (vk >= '0' && vk <= '9') return shift ? u")!@#$%^&*("[vk - '0'] : WCHAR(vk);
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return WCHAR('0' + (vk - VK_NUMPAD0));
     switch (vk) {
         case VK_SPACE: return u' ';
@@ -22,22 +32,58 @@ WCHAR characterOf(WPARAM vk) {
         case VK_BACK: return u'\b';
         case VK_TAB: return u'\t';
         case VK_ESCAPE: return 0x1B;
+        case VK_MULTIPLY: return u'*';
+        case VK_ADD: return u'+';
+        case VK_SUBTRACT: return u'-';
+        case VK_DECIMAL: return u'.';
+        case VK_DIVIDE: return u'/';
         default: return 0;
     }
 }
 
 }  // namespace
 
-BOOL WINAPI GetMessageW(LPMSG msg, HWND, UINT, UINT) {
-    if (!msg) return -1;
-    return getNextMessage(*msg) ? TRUE : FALSE;
+BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    if (!msg || (hwnd && hwnd != reinterpret_cast<HWND>(-1) && !findWindow(hwnd))) {
+        setLastError(msg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    return getNextMessage(*msg, hwnd, filterMin, filterMax) ? TRUE : FALSE;
 }
 
+// PM_REMOVE takes the message from the queue, PM_NOREMOVE leaves it there; a WM_PAINT stays until
+// the window is validated either way, as on the platform.
+BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+    if (!msg) return FALSE;
+    if (hwnd && hwnd != reinterpret_cast<HWND>(-1) && !findWindow(hwnd)) {
+        setLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (peekMessage(*msg, hwnd, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return TRUE;
+    // Nothing yet: the backend may have input waiting (the desktop's events), taken without waiting.
+    backend().poll();
+    return peekMessage(*msg, hwnd, filterMin, filterMax, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+BOOL WINAPI WaitMessage(void) {
+    MSG msg;
+    while (!peekMessage(msg, nullptr, 0, 0, false)) backend().wait(msUntilNextTimer());
+    return TRUE;
+}
+
+// WM_CHAR (WM_SYSCHAR with Alt) for a key that makes a character: what the desktop's keyboard
+// layout made of the press when the backend noted it (UTF-16, a pair of surrogates as two
+// messages), otherwise the US layout's character for the key state.
 BOOL WINAPI TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    if (std::u16string text; takeKeyText(msg->hwnd, msg->wParam, text)) {
+        for (char16_t c : text) postMessage(msg->hwnd, charMessage, c, msg->lParam);
+        return text.empty() ? FALSE : TRUE;
+    }
     WCHAR c = characterOf(msg->wParam);
     if (!c) return FALSE;
-    postMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, c, msg->lParam);
+    postMessage(msg->hwnd, charMessage, c, msg->lParam);
     return TRUE;
 }
 
@@ -51,12 +97,19 @@ LRESULT WINAPI DispatchMessageW(const MSG* msg) {
 }
 
 BOOL WINAPI PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd && !findWindow(hwnd)) return FALSE;
+    if (hwnd && !findWindow(hwnd)) {
+        setLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
     postMessage(hwnd, message, wParam, lParam);
     return TRUE;
 }
 
 LRESULT WINAPI SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!findWindow(hwnd)) {
+        setLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
     return sendMessage(hwnd, message, wParam, lParam);
 }
 
@@ -69,6 +122,42 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     Window* w = findWindow(hwnd);
     if (!w) return 0;
     switch (message) {
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_NCCALCSIZE: {
+            // The client area is the window rectangle less the frame of the window's style.
+            RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+            if (!r) return 0;
+            const RECT f = frameInsets(w->style, w->exStyle, w->menu != nullptr);
+            r->left += f.left;
+            r->top += f.top;
+            r->right = std::max(r->left, r->right - f.right);
+            r->bottom = std::max(r->top, r->bottom - f.bottom);
+            return 0;
+        }
+        case WM_WINDOWPOSCHANGED: {
+            // The default handling tells the window its new place and size.
+            const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!pos) return 0;
+            if (!(pos->flags & SWP_NOCLIENTMOVE)) {
+                const POINT o = w->clientOrigin();
+                sendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+            }
+            if (!(pos->flags & SWP_NOCLIENTSIZE) && (w = findWindow(hwnd))) {
+                if (w->minimized) sendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+                else sendMessage(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(w->width, w->height));
+            }
+            return 0;
+        }
+        case WM_NCACTIVATE:
+            return TRUE;
+        case WM_ACTIVATE:
+            // A window activated other than minimised gets the keyboard focus.
+            if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) setFocusTo(hwnd);
+            return 0;
+        case WM_SETCURSOR:
+            SetCursor(w->cls.cursor);
+            return TRUE;
         case WM_ERASEBKGND: {
             if (!w->cls.background) return 0;
             RECT r = w->clientRect();

@@ -18,6 +18,12 @@ const bool scriptReady = [] {
     if (std::FILE* f = std::fopen(path, "w")) {
         std::fputs("dialog open /pictures/sample image.png\n"  // fits
                    "dialog open /pictures/sample image.png\n"  // does not fit a 10-character buffer
+                   "dialog cancel\n"
+                   "dialog open /pictures/noextension\n"
+                   "dialog open /pictures/trailing.\n"
+                   "dialog open /pictures.d/plain\n"  // lpstrDefExt is added
+                   "dialog open /pictures/kept.\n"    // a final dot keeps lpstrDefExt away
+                   "dialog open /pictures/saved.txt\n"
                    "dialog cancel\n",
                    f);
         std::fclose(f);
@@ -39,7 +45,8 @@ OPENFILENAMEW record(WCHAR* buffer, DWORD size) {
 
 }  // namespace
 
-TEST(OpenFileDialog, ChosenPathTooLongForTheBufferAndCancel) {
+// One test, as the script's answers come in order.
+TEST(OpenFileDialog, ChosenPathTooLongForTheBufferCancelExtensionsAndSave) {
     ASSERT_TRUE(scriptReady);
     WCHAR buffer[260] = {};
     OPENFILENAMEW ofn = record(buffer, 260);
@@ -58,7 +65,46 @@ TEST(OpenFileDialog, ChosenPathTooLongForTheBufferAndCancel) {
     EXPECT_EQ(CommDlgExtendedError(), 0u) << "a cancel is no error";
 
     EXPECT_FALSE(GetOpenFileNameW(nullptr));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
     OPENFILENAMEW noBuffer = record(nullptr, 0);
     EXPECT_FALSE(GetOpenFileNameW(&noBuffer));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+
+    // nFileExtension as the record's documentation gives it: the offset of the extension after the
+    // last dot of the file name; of the terminating zero when the name has no extension (and no
+    // default extension is given); 0 when the name ends in a dot.
+    struct {
+        const char16_t* defaultExtension;
+        const char16_t* path;
+        WORD offset, extension;
+    } cases[] = {
+        {nullptr, u"/pictures/noextension", 10, 21},
+        {nullptr, u"/pictures/trailing.", 10, 0},
+        {u"pngx", u"/pictures.d/plain.png", 12, 18},  // the first three characters of lpstrDefExt
+        {u"png", u"/pictures/kept.", 10, 0},
+    };
+    for (const auto& c : cases) {
+        std::fill(std::begin(buffer), std::end(buffer), WCHAR(0));
+        ofn = record(buffer, 260);
+        ofn.lpstrDefExt = c.defaultExtension;
+        ofn.nFileExtension = 0xFFFF;
+        ASSERT_TRUE(GetOpenFileNameW(&ofn));
+        EXPECT_EQ(std::u16string(buffer), std::u16string(c.path));
+        EXPECT_EQ(ofn.nFileOffset, c.offset);
+        EXPECT_EQ(ofn.nFileExtension, c.extension) << std::string(c.path, c.path + std::char_traits<char16_t>::length(c.path));
+    }
+
+    // The save dialog fills the same record.
+    WCHAR title[32] = {};
+    ofn = record(buffer, 260);
+    ofn.lpstrFileTitle = title;
+    ofn.nMaxFileTitle = 32;
+    ofn.Flags = OFN_OVERWRITEPROMPT;
+    ASSERT_TRUE(GetSaveFileNameW(&ofn));
+    EXPECT_EQ(std::u16string(buffer), u"/pictures/saved.txt");
+    EXPECT_EQ(std::u16string(title), u"saved.txt");
+    EXPECT_EQ(ofn.nFileExtension, 16);
+    EXPECT_FALSE(GetSaveFileNameW(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
     std::remove(scriptPath.c_str());
 }

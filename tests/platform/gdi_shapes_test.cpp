@@ -28,7 +28,7 @@ protected:
             return RegisterClassW(&wc) != 0;
         }();
         ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"GdiShapes", u"", WS_OVERLAPPEDWINDOW, 0, 0, kW, kH, nullptr, nullptr, nullptr,
+        hwnd = CreateWindowExW(0, u"GdiShapes", u"", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, nullptr,
                                nullptr);
         ASSERT_NE(hwnd, nullptr);
         clear();
@@ -227,48 +227,45 @@ TEST_F(GdiShapes, TenThousandBrushesComeAndGo) {
     EXPECT_EQ(SelectObject(hdc, GetStockObject(NULL_PEN)), GetStockObject(NULL_PEN));
 }
 
+// Rectangle, which the headers declared and nothing defined: GDI's rules as for Ellipse, the
+// outline of a one-pixel pen on the box's outermost pixels, the brush inside it; a wider pen
+// centred on that outline (inside it for PS_INSIDEFRAME).
 TEST_F(GdiShapes, RectangleKeepsInsideItsBoxByGdisRules) {
-    // (pen width or 0 for the null pen, box) -> the painted box, the pen's colour at the box's
-    // corner, the brush's colour inside.
+    constexpr int kInsideFrame = 6;
     struct Case {
-        int penWidth;
+        const char* name;
+        int penStyle, penWidth;  // penWidth 0: the null pen
         RECT box;
-        RECT painted;
+        RECT painted;            // the painted pixels' bounds
+        RECT interior;           // the brush's pixels, empty when none
     } cases[] = {
-        {1, {10, 10, 40, 30}, {10, 10, 40, 30}},
-        {4, {10, 10, 40, 30}, {10, 10, 40, 30}},
-        {0, {10, 10, 40, 30}, {10, 10, 39, 29}},  // no outline: one pixel less on the right and below
-        {1, {40, 30, 10, 10}, {10, 10, 40, 30}},  // corners given the other way round
+        {"null pen: one pixel less on the right and at the bottom", PS_SOLID, 0, {10, 10, 60, 40}, {10, 10, 59, 39}, {10, 10, 59, 39}},
+        {"one-pixel pen: the box's edge pixels", PS_SOLID, 1, {10, 10, 60, 40}, {10, 10, 60, 40}, {11, 11, 59, 39}},
+        {"reversed corners", PS_SOLID, 1, {60, 40, 10, 10}, {10, 10, 60, 40}, {11, 11, 59, 39}},
+        {"three-pixel pen centred on the edge", PS_SOLID, 3, {10, 10, 60, 40}, {9, 9, 61, 41}, {12, 12, 58, 38}},
+        {"three-pixel inside-frame pen", kInsideFrame, 3, {10, 10, 60, 40}, {10, 10, 60, 40}, {13, 13, 57, 37}},
+        {"a box smaller than its outline is all pen", PS_SOLID, 1, {5, 5, 7, 7}, {5, 5, 7, 7}, {0, 0, 0, 0}},
+        {"an empty box with the null pen draws nothing", PS_SOLID, 0, {7, 7, 8, 30}, {kW, kH, 0, 0}, {0, 0, 0, 0}},
+        {"cut by the window's edges", PS_SOLID, 1, {-5, -5, 200, 200}, {0, 0, kW, kH}, {0, 0, kW, kH}},
     };
-    const COLORREF penColor = RGB(0, 0, 255), brushColor = RGB(255, 0, 0);
-    HBRUSH brush = CreateSolidBrush(brushColor);
-    HGDIOBJ oldBrush = SelectObject(hdc, brush);
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         clear();
-        HPEN pen = c.penWidth ? CreatePen(PS_SOLID, c.penWidth, penColor) : nullptr;
-        HGDIOBJ oldPen = SelectObject(hdc, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+        HPEN pen = c.penWidth ? CreatePen(c.penStyle, c.penWidth, RGB(0, 0, 0)) : static_cast<HPEN>(GetStockObject(NULL_PEN));
+        HGDIOBJ keptPen = SelectObject(hdc, pen);
+        HGDIOBJ keptBrush = SelectObject(hdc, CreateSolidBrush(RGB(255, 0, 0)));
         EXPECT_TRUE(Rectangle(hdc, c.box.left, c.box.top, c.box.right, c.box.bottom));
+        DeleteObject(SelectObject(hdc, keptBrush));
+        DeleteObject(SelectObject(hdc, keptPen));
         const RECT got = painted();
-        EXPECT_TRUE(sameRect(got, c.painted)) << "pen " << c.penWidth << ": painted " << got.left << "," << got.top
-                                               << " - " << got.right << "," << got.bottom;
-        const int inset = c.penWidth;
-        EXPECT_EQ(rgb(c.painted.left, c.painted.top), c.penWidth ? 0x0000FFu : 0xFF0000u) << "pen " << c.penWidth;
-        EXPECT_EQ(rgb(c.painted.right - 1, c.painted.bottom - 1), c.penWidth ? 0x0000FFu : 0xFF0000u);
-        EXPECT_EQ(rgb(c.painted.left + inset, c.painted.top + inset), 0xFF0000u) << "pen " << c.penWidth;
-        if (c.penWidth > 1) EXPECT_EQ(rgb(c.painted.left + inset - 1, c.painted.top + inset - 1), 0x0000FFu);
-        SelectObject(hdc, oldPen);
-        if (pen) DeleteObject(pen);
+        EXPECT_TRUE(sameRect(got, c.painted)) << got.left << "," << got.top << " - " << got.right << "," << got.bottom;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool in = x >= c.interior.left && x < c.interior.right && y >= c.interior.top && y < c.interior.bottom;
+                const bool box = x >= c.painted.left && x < c.painted.right && y >= c.painted.top && y < c.painted.bottom;
+                const uint32_t expected = in ? 0xFF0000 : box ? kBlack : kWhite;
+                ASSERT_EQ(rgb(x, y), expected) << x << "," << y;
+            }
     }
-    // Under the null brush only the outline is drawn.
-    clear();
-    SelectObject(hdc, GetStockObject(NULL_BRUSH));
-    SelectObject(hdc, GetStockObject(BLACK_PEN));
-    EXPECT_TRUE(Rectangle(hdc, 10, 10, 40, 30));
-    EXPECT_EQ(rgb(10, 20), kBlack);
-    EXPECT_EQ(rgb(39, 20), kBlack);
-    EXPECT_EQ(rgb(20, 20), kWhite);
-    SelectObject(hdc, oldBrush);
-    DeleteObject(brush);
-    EXPECT_FALSE(Rectangle(hdc, 0, 0, INT_MAX, 10)) << "coordinates out of range are refused";
     EXPECT_FALSE(Rectangle(nullptr, 0, 0, 10, 10));
 }

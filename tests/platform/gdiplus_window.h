@@ -24,7 +24,7 @@ protected:
             return RegisterClassW(&wc) != 0;
         }();
         ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"GdiplusWindowTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, width_, height_, nullptr,
+        hwnd = CreateWindowExW(0, u"GdiplusWindowTest", u"", WS_POPUP, 0, 0, width_, height_, nullptr,
                                nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd, nullptr);
     }

@@ -29,7 +29,7 @@ protected:
             return RegisterClassW(&wc) != 0;
         }();
         ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"ImageTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, 60, 40, nullptr, nullptr, nullptr,
+        hwnd = CreateWindowExW(0, u"ImageTest", u"", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr, nullptr,
                                nullptr);
         ASSERT_NE(hwnd, nullptr);
         ASSERT_EQ(GdipCreateFromHWND(hwnd, &window), Ok);

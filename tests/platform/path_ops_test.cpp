@@ -56,7 +56,7 @@ protected:
             return RegisterClassW(&wc) != 0;
         }();
         EXPECT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"PathOpsTest", u"", WS_OVERLAPPEDWINDOW, 0, 0, w, h, nullptr, nullptr, nullptr,
+        hwnd = CreateWindowExW(0, u"PathOpsTest", u"", WS_POPUP, 0, 0, w, h, nullptr, nullptr, nullptr,
                                nullptr);
         win32::Window* wnd = win32::findWindow(hwnd);
         std::fill(wnd->surface.pixels.begin(), wnd->surface.pixels.end(), 0xFFFFFFFF);

@@ -1,10 +1,12 @@
 #include "headless.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "core/msgbox.h"
 #include "core/png_writer.h"
 #include "core/queue.h"
 #include "core/text.h"
@@ -150,6 +152,11 @@ void HeadlessBackend::defaultClientSize(int& width, int& height) {
     height = height_;
 }
 
+void HeadlessBackend::screenSize(int& width, int& height) {
+    width = std::max(1920, width_ + 64);
+    height = std::max(1080, height_ + 64);
+}
+
 int HeadlessBackend::initialShowCommand() { return startMinimized_ ? SW_SHOWMINIMIZED : SW_SHOWNORMAL; }
 
 HWND HeadlessBackend::mainWindow() const {
@@ -268,8 +275,7 @@ int HeadlessBackend::messageBox(Window*, const std::u16string&, const std::u16st
         if (w[0] == "dialog" && w.size() == 2 && (w[1] == "ok" || w[1] == "cancel")) {
             bool ok = w[1] == "ok";
             trace("messagebox closed");
-            if (!ok && (type & 0xF) == MB_OK) return IDOK;  // a lone OK button: Escape closes with IDOK
-            return ok ? ((type & 0xF) == MB_YESNO ? IDYES : IDOK) : ((type & 0xF) == MB_YESNO ? IDNO : IDCANCEL);
+            return ok ? messageBoxDefault(type) : messageBoxEscape(type);
         }
         if (w[0] == "snapshot") {
             snapshot(step);
@@ -278,7 +284,7 @@ int HeadlessBackend::messageBox(Window*, const std::u16string&, const std::u16st
         fail(step, "a message box is open; answer it with dialog ok");
     }
     trace("messagebox closed");
-    return IDOK;
+    return messageBoxDefault(type);
 }
 
 std::optional<std::u16string> HeadlessBackend::openFileDialog(const FileDialogRequest&) {

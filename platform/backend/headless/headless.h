@@ -22,6 +22,8 @@ public:
     void defaultClientSize(int& width, int& height) override;
     int initialShowCommand() override;
     bool realTimeTimers() const override { return false; }
+    // A 1920 x 1080 screen, larger when the script's window would not fit on it.
+    void screenSize(int& width, int& height) override;
     void wait(int timeoutMs) override;
     int messageBox(Window* owner, const std::u16string& text, const std::u16string& caption, UINT type) override;
     std::optional<std::u16string> openFileDialog(const FileDialogRequest& request) override;

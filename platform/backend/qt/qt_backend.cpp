@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include <xcb/xcb.h>
 
 #include "backend/backend.h"
+#include "core/msgbox.h"
 #include "core/queue.h"
 #include "core/text.h"
 #include "core/trace.h"
@@ -114,8 +117,11 @@ public:
     void titleChanged(Window& window) override;
     void visibilityChanged(Window& window) override;
     void menuChanged(Window& window) override;
+    void geometryChanged(Window& window) override;
+    void screenSize(int& width, int& height) override;
     void present(Window& window) override;
     void wait(int timeoutMs) override;
+    void poll() override;
     int messageBox(Window* owner, const std::u16string& text, const std::u16string& caption, UINT type) override;
     std::optional<std::u16string> openFileDialog(const FileDialogRequest& request) override;
     void beep(UINT type) override;
@@ -177,6 +183,9 @@ void QtBackend::windowCreated(Window& window) {
     if (!named_) {
         // Read when the first X window is made: the WM_CLASS class is the application name.
         QApplication::setApplicationName(toQString(window.cls.name));
+        // The instance part of WM_CLASS too, though Qt may have started earlier (a program that
+        // asks for the screen's size before making its window): X reads it at the first window.
+        setenv("RESOURCE_NAME", toUtf8(window.cls.name).c_str(), 0);
         QGuiApplication::setDesktopFileName(toQString(window.cls.name));
         named_ = true;
     }
@@ -208,6 +217,19 @@ void QtBackend::menuChanged(Window& window) {
     frame->rebuildMenu(window);
     // The client area keeps its size; the frame grows or shrinks by the menu bar.
     if (!frame->isMaximized()) frame->fitClient(client.width(), client.height());
+}
+
+void QtBackend::geometryChanged(Window& window) {
+    if (qt::FrameWidget* frame = frameOf(window); frame && !frame->isMaximized() && !frame->isMinimized())
+        frame->applyGeometry(window);
+}
+
+void QtBackend::screenSize(int& width, int& height) {
+    startQt(nullptr);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Backend::screenSize(width, height);
+    width = screen->geometry().width();
+    height = screen->geometry().height();
 }
 
 void QtBackend::present(Window& window) {
@@ -246,6 +268,14 @@ void QtBackend::wait(int timeoutMs) {
     sincePaint_.restart();
 }
 
+void QtBackend::poll() {
+    if (!app_) return;
+    ++qt::eventDepth;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    --qt::eventDepth;
+}
+
 int QtBackend::messageBox(Window* owner, const std::u16string& text, const std::u16string& caption, UINT type) {
     startQt(nullptr);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -256,37 +286,49 @@ int QtBackend::messageBox(Window* owner, const std::u16string& text, const std::
         case MB_ICONASTERISK: icon = QMessageBox::Information; break;
         default: break;
     }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    QMessageBox::StandardButton escape = QMessageBox::Ok;  // a lone OK: Escape and the close button mean OK
-    switch (type & 0xF) {
-        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel, escape = QMessageBox::Cancel; break;
-        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No, escape = QMessageBox::No; break;
-        default: break;
-    }
     HWND ownerHandle = owner ? owner->handle : nullptr;
-    QMessageBox box(icon, toQString(caption), toQString(text), buttons, owner ? frameOf(*owner) : nullptr);
+    QMessageBox box(icon, toQString(caption), toQString(text), QMessageBox::NoButton, owner ? frameOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(escape);
+    // The platform's buttons, in its order, each answering with its ID.
+    const std::vector<int> ids = messageBoxButtons(type);
+    std::vector<std::pair<QAbstractButton*, int>> answers;
+    for (int id : ids) {
+        QMessageBox::StandardButton standard = QMessageBox::Ok;
+        switch (id) {
+            case IDOK: standard = QMessageBox::Ok; break;
+            case IDCANCEL: standard = QMessageBox::Cancel; break;
+            case IDABORT: standard = QMessageBox::Abort; break;
+            case IDRETRY: standard = QMessageBox::Retry; break;
+            case IDIGNORE: standard = QMessageBox::Ignore; break;
+            case IDYES: standard = QMessageBox::Yes; break;
+            case IDNO: standard = QMessageBox::No; break;
+            default: break;
+        }
+        QAbstractButton* button;
+        if (id == IDTRYAGAIN) button = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
+        else if (id == IDCONTINUE) button = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+        else button = box.addButton(standard);
+        answers.emplace_back(button, id);
+        if (id == messageBoxDefault(type)) box.setDefaultButton(static_cast<QPushButton*>(button));
+        if (id == messageBoxEscape(type)) box.setEscapeButton(button);
+    }
     ++qt::eventDepth;
-    int chosen = box.exec();
+    box.exec();
     --qt::eventDepth;
     reactivate(ownerHandle);
     trace("messagebox closed");
-    switch (chosen) {
-        case QMessageBox::Cancel: return IDCANCEL;
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        case QMessageBox::Ok: return IDOK;
-        default: return escape == QMessageBox::Ok ? IDOK : escape == QMessageBox::No ? IDNO : IDCANCEL;
-    }
+    for (const auto& [button, id] : answers)
+        if (box.clickedButton() == button) return id;
+    return messageBoxEscape(type);
 }
 
 std::optional<std::u16string> QtBackend::openFileDialog(const FileDialogRequest& request) {
     startQt(nullptr);
     HWND ownerHandle = request.owner ? request.owner->handle : nullptr;
     QFileDialog dialog(request.owner ? frameOf(*request.owner) : nullptr, toQString(request.title));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const auto& [name, patterns] : request.filters) filters << nameFilter(name, patterns);
     if (!filters.isEmpty()) {

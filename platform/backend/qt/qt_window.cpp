@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QVBoxLayout>
@@ -14,6 +17,7 @@
 
 #include "core/menu.h"
 #include "core/queue.h"
+#include "core/text.h"
 #include "core/trace.h"
 #include "core/window.h"
 #include "qt_keys.h"
@@ -68,6 +72,8 @@ ClientWidget::ClientWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Input methods (Korean among them) hand their finished text to the widget.
+    setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -113,6 +119,25 @@ void ClientWidget::key(QKeyEvent* event, bool down) {
     trace(std::string(system ? "syskey " : "key ") + (down ? "down " : "up ") + hex(unsigned(vk)) +
           (down && wasDown ? " repeat" : ""));
     postMessage(hwnd_, m.message, WPARAM(vk), m.lParam);
+    // The characters the press makes on this keyboard layout, for TranslateMessage; control
+    // characters other than the ones Windows makes (Backspace, Tab, Enter, Escape) are left out.
+    if (down && (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {
+        std::u16string text;
+        for (char16_t c : event->text().toStdU16String())
+            if ((c >= 0x20 && c != 0x7F) || c == u'\b' || c == u'\t' || c == u'\r' || c == 0x1B) text += c;
+        if (!text.empty() && !(event->modifiers() & Qt::ControlModifier)) noteKeyText(hwnd_, WPARAM(vk), std::move(text));
+    }
+}
+
+// Text an input method finished (a Hangul syllable, say) arrives as WM_CHAR, one per UTF-16 unit,
+// as the platform's default handling of WM_IME_CHAR makes it.
+void ClientWidget::inputMethodEvent(QInputMethodEvent* event) {
+    const std::u16string text = event->commitString().toStdU16String();
+    if (!text.empty() && findWindow(hwnd_)) {
+        trace("ime " + toUtf8(text));
+        for (char16_t c : text) postMessage(hwnd_, WM_CHAR, c, 1);
+    }
+    event->accept();
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) { key(event, true); }
@@ -150,6 +175,18 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     postMessage(hwnd_, WM_MOUSEMOVE, mouseKeyFlags(event->buttons(), event->modifiers()), MAKELPARAM(x, y));
 }
 
+// The wheel turns in steps of WHEEL_DELTA (120, one notch: Qt's eighths of a degree agree); the
+// position in WM_MOUSEWHEEL is on the screen, not in the client area.
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (!delta || !findWindow(hwnd_)) return;
+    const QPointF global = event->globalPosition();
+    const int x = int(std::floor(global.x())), y = int(std::floor(global.y()));
+    trace("wheel " + std::to_string(delta));
+    postMessage(hwnd_, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeyFlags(event->buttons(), event->modifiers()), WORD(short(delta))),
+                MAKELPARAM(x, y));
+}
+
 FrameWidget::FrameWidget(Window& window) : hwnd_(window.handle) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +199,23 @@ FrameWidget::FrameWidget(Window& window) : hwnd_(window.handle) {
     updateTitle(window);
     rebuildMenu(window);
     fitClient(window.width, window.height);
+    applyGeometry(window);
+}
+
+void FrameWidget::applyGeometry(const Window& window) {
+    if (client_->width() != window.width || client_->height() != window.height) fitClient(window.width, window.height);
+    const POINT origin = window.clientOrigin();
+    const QPoint at(origin.x - client_->x(), origin.y - client_->y());
+    if (pos() != at) move(at);
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager (or the user) moved the window: the client area's place on the screen.
+    Window* window = findWindow(hwnd_);
+    if (!window || !isVisible() || isMinimized()) return;
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    moveClient(*window, origin.x(), origin.y());
 }
 
 void FrameWidget::fitClient(int width, int height) {
@@ -215,6 +269,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // The desktop activated or deactivated the window: WM_ACTIVATE and the focus follow.
+        if (!findWindow(hwnd_)) return;
+        if (isActiveWindow()) activate(hwnd_);
+        else if (activeWindow() == hwnd_) activate(nullptr);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     Window* window = findWindow(hwnd_);
     if (!window) return;

@@ -33,6 +33,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Tab is a key for the program, not a focus move.
     bool focusNextPrevChild(bool) override { return false; }
@@ -61,10 +63,13 @@ public:
     void rebuildMenu(const Window& window);
     // Shows, hides, minimises or restores the frame as the window's flags say.
     void applyVisibility(const Window& window);
+    // Places the frame so that the client area is where the window's rectangle says.
+    void applyGeometry(const Window& window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     HWND hwnd_;

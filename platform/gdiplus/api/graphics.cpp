@@ -38,16 +38,19 @@ gfx::Matrix deviceMatrix(const GpGraphics& g) {
 bool Target::resolve(const GpGraphics& g) {
     if (g.image) return resolveImage(g);
     RECT clipRect;
+    win32::PixelBuffer* buffer = nullptr;
     win32::Window* w = nullptr;
     if (g.hdc) {
-        w = win32::dcWindow(g.hdc, &clipRect);
+        // A window's DC or a memory DC's bitmap (double buffering through GDI+).
+        win32::DrawTarget target;
+        if (win32::dcTarget(g.hdc, target)) buffer = target.surface, w = target.window, clipRect = target.clip;
     } else if (g.hwnd) {
         w = win32::findWindow(g.hwnd);
-        if (w) clipRect = RECT{0, 0, w->surface.width, w->surface.height};
+        if (w) buffer = &w->surface, clipRect = RECT{0, 0, w->surface.width, w->surface.height};
     }
-    if (!w || w->surface.pixels.empty()) return false;
+    if (!buffer || buffer->pixels.empty()) return false;
     window = w;
-    surface = gfx::Surface{w->surface.pixels.data(), w->surface.width, w->surface.height, w->surface.width};
+    surface = gfx::Surface{buffer->top(), buffer->width, buffer->height, int(buffer->stride())};
     state.world = deviceMatrix(g);
     state.antialias = g.smoothing == SmoothingModeAntiAlias || g.smoothing == SmoothingModeAntiAlias8x8 ||
                       g.smoothing == SmoothingModeHighQuality;
