@@ -44,11 +44,11 @@ done
 # A function the layer does not have: the link fails and names it.
 cat >"$tmp/missing.cpp" <<'CPP'
 #include <windows.h>
-extern "C" int WINAPI GetSystemMetrics(int index);
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return GetSystemMetrics(0); }
+extern "C" BOOL WINAPI RegisterHotKey(HWND window, int id, UINT modifiers, UINT key);
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RegisterHotKey(nullptr, 1, 0, 0x41); }
 CPP
 if compile_pc "$tmp/missing" "$tmp/missing.cpp" >"$tmp/missing.log" 2>&1; then fail "a call of a missing function linked"; fi
-grep -qE "undefined (reference to .|symbol: )GetSystemMetrics" "$tmp/missing.log" || { cat "$tmp/missing.log"; fail "the link error does not name GetSystemMetrics"; }
+grep -qE "undefined (reference to .|symbol: )RegisterHotKey" "$tmp/missing.log" || { cat "$tmp/missing.log"; fail "the link error does not name RegisterHotKey"; }
 
 # No entry point at all: the link fails and names WinMain.
 printf '#include <windows.h>\nint helper() { return 1; }\n' >"$tmp/noentry.cpp"
