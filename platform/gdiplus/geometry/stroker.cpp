@@ -122,13 +122,19 @@ void appendJoin(std::vector<PointF>& out, JoinContext& ctx, float d, PointF p, P
         if (cosHalf * limit >= 1) {
             out.push_back(add(p, scaled(u, float(d / cosHalf))));
         } else if (ctx.style.join == LineJoin::Miter) {
-            // Cut the tip by the line perpendicular to u at distance
-            // limit * d from p, where each offset line meets it.
-            const double reach = limit * d;
-            const double ta = (reach - dot(a, u)) / std::max(1e-9f, dot(din, u));
-            const double tb = (reach - dot(b, u)) / std::max(1e-9f, -dot(dout, u));
-            out.push_back(add(pa, scaled(din, float(ta))));
-            out.push_back(add(pb, scaled(dout, float(-tb))));
+            // Cut the tip by the line perpendicular to u where the miter,
+            // measured from the inner corner of the line walls, is limit
+            // pen widths long. The inner wall lies w - d from p on the
+            // other side, so its corner is (w - d) / cosHalf behind p. A
+            // cut that would not reach past the bevel leaves the bevel.
+            const double w = 2.0 * ctx.hw;
+            const double reach = limit * w - (w - d) / cosHalf;
+            if (reach > d * cosHalf) {
+                const double ta = (reach - dot(a, u)) / std::max(1e-9f, dot(din, u));
+                const double tb = (reach - dot(b, u)) / std::max(1e-9f, -dot(dout, u));
+                out.push_back(add(pa, scaled(din, float(ta))));
+                out.push_back(add(pb, scaled(dout, float(-tb))));
+            }
         }
         break;
     }

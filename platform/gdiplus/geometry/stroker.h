@@ -30,8 +30,8 @@ struct StrokeStyle {
     DashCap dashCap = DashCap::Flat;
     LineJoin join = LineJoin::Miter;
     // Largest allowed ratio of miter length (inner corner to outer tip) to pen
-    // width. Past it, Miter cuts the tip off at that distance and
-    // MiterClipped falls back to a bevel.
+    // width. Past it, Miter cuts the tip off where the miter measured from
+    // the inner corner is that long, and MiterClipped falls back to a bevel.
     float miterLimit = 10;
     PenAlignment alignment = PenAlignment::Center;
     std::vector<float> dashPattern;  // dash, gap, dash, ... in pen widths; empty = solid
