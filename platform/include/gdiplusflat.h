@@ -435,4 +435,18 @@ GpStatus WINGDIPAPI GdipIsMatrixInvertible(const GpMatrix* matrix, BOOL* result)
 GpStatus WINGDIPAPI GdipIsMatrixIdentity(const GpMatrix* matrix, BOOL* result);
 GpStatus WINGDIPAPI GdipIsMatrixEqual(const GpMatrix* matrix, const GpMatrix* matrix2, BOOL* result);
 
+// More of the pen interface: its brush and kind, its unit, the transform of its nib.
+GpStatus WINGDIPAPI GdipGetPenFillType(GpPen* pen, Gdiplus::PenType* type);
+GpStatus WINGDIPAPI GdipGetPenBrushFill(GpPen* pen, GpBrush** brush);
+GpStatus WINGDIPAPI GdipSetPenBrushFill(GpPen* pen, GpBrush* brush);
+GpStatus WINGDIPAPI GdipGetPenUnit(GpPen* pen, Gdiplus::Unit* unit);
+GpStatus WINGDIPAPI GdipSetPenUnit(GpPen* pen, Gdiplus::Unit unit);
+GpStatus WINGDIPAPI GdipSetPenTransform(GpPen* pen, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetPenTransform(GpPen* pen, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetPenTransform(GpPen* pen);
+GpStatus WINGDIPAPI GdipMultiplyPenTransform(GpPen* pen, GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslatePenTransform(GpPen* pen, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScalePenTransform(GpPen* pen, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotatePenTransform(GpPen* pen, REAL angle, Gdiplus::MatrixOrder order);
+
 }  // extern "C"

@@ -103,6 +103,7 @@ protected:
 
     friend class Graphics;
     friend class GraphicsPath;
+    friend class Pen;
 };
 
 }  // namespace Gdiplus

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gdiplusbrush.h"
+#include "gdiplusmatrix.h"
 
 namespace Gdiplus {
 
@@ -93,7 +94,65 @@ public:
     }
 
 
+    // What the pen paints with: the kind of brush, and a copy of the brush itself (a Brush
+    // object whose GetType tells its kind), which the caller deletes.
+    PenType GetPenType() const {
+        PenType type = PenTypeUnknown;
+        SetStatus(GdipGetPenFillType(nativePen, &type));
+        return type;
+    }
+    Brush* GetBrush() const {
+        GpBrush* native = nullptr;
+        if (SetStatus(GdipGetPenBrushFill(nativePen, &native)) != Ok) return nullptr;
+        Brush* brush = new Brush();
+        if (!brush) {
+            GdipDeleteBrush(native);
+            SetStatus(OutOfMemory);
+            return nullptr;
+        }
+        brush->SetNativeBrush(native);
+        return brush;
+    }
+    Status SetBrush(const Brush* brush) {
+        return SetStatus(GdipSetPenBrushFill(nativePen, brush ? brush->nativeBrush : nullptr));
+    }
+    Unit GetUnit() const {
+        Unit unit = UnitWorld;
+        SetStatus(GdipGetPenUnit(nativePen, &unit));
+        return unit;
+    }
+    Status SetUnit(Unit unit) { return SetStatus(GdipSetPenUnit(nativePen, unit)); }
+    Pen* Clone() const {
+        GpPen* clone = nullptr;
+        SetStatus(GdipClonePen(nativePen, &clone));
+        return new Pen(clone);
+    }
+
+    // The transform that shapes the nib: a round pen drawn through it becomes an ellipse. It
+    // must stay invertible; a change that would make it singular is refused.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetPenTransform(nativePen)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslatePenTransform(nativePen, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScalePenTransform(nativePen, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotatePenTransform(nativePen, angle, order));
+    }
+
 protected:
+    explicit Pen(GpPen* native) : nativePen(native) {}
+
     GpPen* nativePen = nullptr;
 
     friend class Graphics;

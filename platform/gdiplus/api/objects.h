@@ -62,6 +62,9 @@ struct GpPen : gdip::Object {
     std::unique_ptr<GpBrush> brush;  // what the stroke is filled with
     gfx::StrokeStyle style;
     Gdiplus::DashStyle dashStyle = Gdiplus::DashStyleSolid;
+    // Shapes the nib: its linear part maps the round pen to an ellipse (the translation is not
+    // used). Always invertible.
+    gfx::Matrix transform;
 };
 
 struct GpPath : gdip::Object {

@@ -74,6 +74,7 @@ GpStatus WINGDIPAPI GdipClonePen(GpPen* pen, GpPen** clone) {
     c->brush = p->brush->clone();
     c->style = p->style;
     c->dashStyle = p->dashStyle;
+    c->transform = p->transform;
     *clone = c;
     return Ok;
 }
