@@ -435,7 +435,7 @@ GpStatus WINGDIPAPI GdipIsMatrixInvertible(const GpMatrix* matrix, BOOL* result)
 GpStatus WINGDIPAPI GdipIsMatrixIdentity(const GpMatrix* matrix, BOOL* result);
 GpStatus WINGDIPAPI GdipIsMatrixEqual(const GpMatrix* matrix, const GpMatrix* matrix2, BOOL* result);
 
-// More of the pen interface: its brush and kind, its unit, the transform of its nib.
+// More of the pen interface: its brush and kind, its unit, the transform of its nib, its stripes.
 GpStatus WINGDIPAPI GdipGetPenFillType(GpPen* pen, Gdiplus::PenType* type);
 GpStatus WINGDIPAPI GdipGetPenBrushFill(GpPen* pen, GpBrush** brush);
 GpStatus WINGDIPAPI GdipSetPenBrushFill(GpPen* pen, GpBrush* brush);
@@ -448,5 +448,8 @@ GpStatus WINGDIPAPI GdipMultiplyPenTransform(GpPen* pen, GpMatrix* matrix, Gdipl
 GpStatus WINGDIPAPI GdipTranslatePenTransform(GpPen* pen, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
 GpStatus WINGDIPAPI GdipScalePenTransform(GpPen* pen, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
 GpStatus WINGDIPAPI GdipRotatePenTransform(GpPen* pen, REAL angle, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipSetPenCompoundArray(GpPen* pen, const REAL* dash, INT count);
+GpStatus WINGDIPAPI GdipGetPenCompoundCount(GpPen* pen, INT* count);
+GpStatus WINGDIPAPI GdipGetPenCompoundArray(GpPen* pen, REAL* dash, INT count);
 
 }  // extern "C"

@@ -149,6 +149,18 @@ public:
     Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
         return SetStatus(GdipRotatePenTransform(nativePen, angle, order));
     }
+    // Stripes across the pen: rising pairs of positions from 0 to 1.
+    Status SetCompoundArray(const REAL* compoundArray, INT count) {
+        return SetStatus(GdipSetPenCompoundArray(nativePen, compoundArray, count));
+    }
+    INT GetCompoundArrayCount() const {
+        INT count = 0;
+        SetStatus(GdipGetPenCompoundCount(nativePen, &count));
+        return count;
+    }
+    Status GetCompoundArray(REAL* compoundArray, INT count) const {
+        return SetStatus(GdipGetPenCompoundArray(nativePen, compoundArray, count));
+    }
 
 protected:
     explicit Pen(GpPen* native) : nativePen(native) {}

@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include <functional>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -166,6 +167,74 @@ TEST_F(PenOptionsTest, TheTransformShapesTheNib) {
         ASSERT_EQ(g.DrawLine(&pen, 100, 20, 100, 180), Ok);
         EXPECT_EQ(rowRun(100), c.vertical);
     }
+}
+
+TEST_F(PenOptionsTest, CompoundArraysMustRiseWithinZeroAndOneInPairs) {
+    Pen pen(Color(0xFF000000), 20);
+    EXPECT_EQ(pen.GetCompoundArrayCount(), 0);
+    const REAL good[] = {0, 0.25f, 0.5f, 1};
+    ASSERT_EQ(pen.SetCompoundArray(good, 4), Ok);
+    struct Case {
+        const char* name;
+        std::vector<REAL> values;
+    };
+    const REAL nan = std::numeric_limits<REAL>::quiet_NaN();
+    const Case cases[] = {
+        {"falling", {0, 0.5f, 0.25f, 1}},
+        {"below 0", {-0.1f, 0.5f}},
+        {"above 1", {0.5f, 1.5f}},
+        {"odd count", {0, 0.5f, 1}},
+        {"one value", {0.5f}},
+        {"NaN", {0, nan}},
+        {"infinite", {0, std::numeric_limits<REAL>::infinity()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pen.SetCompoundArray(c.values.data(), INT(c.values.size())), InvalidParameter);
+        std::vector<REAL> got(4);
+        ASSERT_EQ(pen.GetCompoundArrayCount(), 4);
+        ASSERT_EQ(pen.GetCompoundArray(got.data(), 4), Ok);
+        EXPECT_EQ(got, std::vector<REAL>(good, good + 4));
+    }
+    EXPECT_EQ(pen.SetCompoundArray(nullptr, 2), InvalidParameter);
+    REAL small[2];
+    EXPECT_EQ(pen.GetCompoundArray(small, 2), InvalidParameter);
+    const REAL flat[] = {0.5f, 0.5f};  // equal neighbours: an empty stripe
+    EXPECT_EQ(pen.SetCompoundArray(flat, 2), Ok);
+}
+
+// Stripes at 0-0.25 and 0.5-1 of a pen 20 wide: 5 rows painted, 5 left, 10 painted; position 0
+// is the left edge seen along the line, so the top of a line drawn rightwards, the right of one
+// drawn downwards, and the outside of a rectangle drawn clockwise.
+TEST_F(PenOptionsTest, CompoundLinesDrawTheirStripes) {
+    Pen pen(Color(0xFF000000), 20);
+    const REAL stripes[] = {0, 0.25f, 0.5f, 1};
+    ASSERT_EQ(pen.SetCompoundArray(stripes, 4), Ok);
+    Graphics g(hwnd);
+    auto columnText = [&](int x, int from, int to) {
+        std::string s;
+        for (int y = from; y < to; ++y) s += rgb(x, y) == 0xFFFFFF ? '.' : '#';
+        return s;
+    };
+    auto rowText = [&](int y, int from, int to) {
+        std::string s;
+        for (int x = from; x < to; ++x) s += rgb(x, y) == 0xFFFFFF ? '.' : '#';
+        return s;
+    };
+    clear();
+    ASSERT_EQ(g.DrawLine(&pen, 20, 100, 180, 100), Ok);
+    EXPECT_EQ(columnText(100, 88, 112), "..#####.....##########..");
+    clear();
+    ASSERT_EQ(g.DrawLine(&pen, 180, 100, 20, 100), Ok);  // drawn leftwards: turned over
+    EXPECT_EQ(columnText(100, 88, 112), "..##########.....#####..");
+    clear();
+    ASSERT_EQ(g.DrawLine(&pen, 100, 20, 100, 180), Ok);
+    EXPECT_EQ(rowText(100, 88, 112), "..##########.....#####..");
+    clear();
+    ASSERT_EQ(g.DrawRectangle(&pen, 40, 40, 120, 120), Ok);
+    EXPECT_EQ(columnText(100, 28, 52), "..#####.....##########..");  // the top side
+    EXPECT_EQ(rowText(100, 148, 172), "..##########.....#####..");   // the right side
+    EXPECT_EQ(rgb(100, 100), 0xFFFFFFu);
 }
 
 }  // namespace

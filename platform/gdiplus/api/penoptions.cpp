@@ -1,5 +1,6 @@
 // More of the pen interface: what the pen paints with (its brush and the kind of it), its unit,
-// and the transform that shapes its nib.
+// the transform that shapes its nib, and its compound stripes.
+#include <algorithm>
 #include <cmath>
 
 #include "api/objects.h"
@@ -27,6 +28,10 @@ GpStatus changeTransform(GpPen* pen, Change change) {
     p->transform = m;
     return Ok;
 }
+
+// A compound array longer than this is refused: no pen needs it, and the count comes from the
+// caller.
+constexpr INT kMaxCompoundCount = 1 << 16;
 
 }  // namespace
 
@@ -110,6 +115,34 @@ GpStatus WINGDIPAPI GdipScalePenTransform(GpPen* pen, REAL sx, REAL sy, MatrixOr
 GpStatus WINGDIPAPI GdipRotatePenTransform(GpPen* pen, REAL angle, MatrixOrder order) {
     if (!validOrder(order) || !gdip::finite({angle})) return InvalidParameter;
     return changeTransform(pen, [&](gfx::Matrix& t) { t.rotate(angle, orderOf(order)); });
+}
+
+// Stripes across the pen: pairs of positions from 0 to 1, each pair one stripe. The positions
+// must rise (an equal neighbour makes an empty stripe) and stay within 0 and 1, and come in
+// pairs.
+GpStatus WINGDIPAPI GdipSetPenCompoundArray(GpPen* pen, const REAL* dash, INT count) {
+    GpPen* p = lookup<GpPen>(pen);
+    if (!p || !dash || count < 2 || count % 2 != 0 || count > kMaxCompoundCount) return InvalidParameter;
+    for (INT i = 0; i < count; ++i) {
+        if (!std::isfinite(dash[i]) || dash[i] < 0 || dash[i] > 1) return InvalidParameter;
+        if (i > 0 && dash[i] < dash[i - 1]) return InvalidParameter;
+    }
+    p->style.compound.assign(dash, dash + count);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetPenCompoundCount(GpPen* pen, INT* count) {
+    GpPen* p = lookup<GpPen>(pen);
+    if (!p || !count) return InvalidParameter;
+    *count = INT(p->style.compound.size());
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetPenCompoundArray(GpPen* pen, REAL* dash, INT count) {
+    GpPen* p = lookup<GpPen>(pen);
+    if (!p || !dash || count < INT(p->style.compound.size())) return InvalidParameter;
+    std::copy(p->style.compound.begin(), p->style.compound.end(), dash);
+    return Ok;
 }
 
 }  // extern "C"

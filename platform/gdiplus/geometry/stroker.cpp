@@ -1,5 +1,6 @@
 #include "geometry/stroker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -271,12 +272,80 @@ void strokeDashes(std::vector<Contour>& result, const Contour& c, JoinContext& c
     }
 }
 
+// The polyline moved `d` across, along +perp of each segment (the other way
+// for a negative d), corners mitred. False when it has fewer than two distinct points.
+bool offsetContour(const Contour& c, float d, const StrokeStyle& style, float tolerance, Contour& out) {
+    Polyline pl;
+    if (!prepare(c, c.closed, pl)) return false;
+    out.pts.clear();
+    out.closed = c.closed;
+    if (d == 0) {
+        out.pts = pl.pts;
+        return true;
+    }
+    StrokeStyle mitred = style;
+    mitred.join = LineJoin::Miter;
+    JoinContext ctx{mitred, std::abs(d), tolerance};
+    // The right side is the left side of the walk backwards.
+    if (d < 0) {
+        std::reverse(pl.pts.begin(), pl.pts.end());
+        std::reverse(pl.dir.begin(), pl.dir.end());
+        std::reverse(pl.len.begin(), pl.len.end());
+        for (PointF& v : pl.dir) v = neg(v);
+        if (c.closed) {
+            // Segment i runs from point i to i + 1, and the closing one from the last point
+            // to the first: reversed, that order is one step on.
+            std::rotate(pl.dir.begin(), pl.dir.begin() + 1, pl.dir.end());
+            std::rotate(pl.len.begin(), pl.len.begin() + 1, pl.len.end());
+        }
+    }
+    const float a = std::abs(d);
+    const size_t n = pl.pts.size();
+    if (c.closed) {
+        for (size_t i = 0; i < n; ++i) {
+            const size_t prev = (i + n - 1) % n;
+            appendJoin(out.pts, ctx, a, pl.pts[i], pl.dir[prev], pl.dir[i], pl.len[prev], pl.len[i]);
+        }
+    } else {
+        out.pts.push_back(add(pl.pts[0], perp(pl.dir[0], a)));
+        for (size_t i = 1; i + 1 < n; ++i)
+            appendJoin(out.pts, ctx, a, pl.pts[i], pl.dir[i - 1], pl.dir[i], pl.len[i - 1], pl.len[i]);
+        out.pts.push_back(add(pl.pts[n - 1], perp(pl.dir[n - 2], a)));
+    }
+    if (d < 0) std::reverse(out.pts.begin(), out.pts.end());
+    return true;
+}
+
 }  // namespace
 
 std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style, float tolerance) {
     std::vector<Contour> result;
     const float hw = style.width / 2;
     if (!(hw > 0) || !std::isfinite(hw)) return result;
+    if (style.compound.size() >= 2) {
+        // Each stripe [a, b] is a pen (b - a) wide along the contour moved to the stripe's
+        // middle, (a + b) / 2 - 0.5 pen widths along +perp from the centre line.
+        for (size_t k = 0; k + 1 < style.compound.size(); k += 2) {
+            const float a = style.compound[k], b = style.compound[k + 1];
+            StrokeStyle stripe = style;
+            stripe.compound.clear();
+            stripe.width = (b - a) * style.width;
+            if (!(stripe.width > 0)) continue;
+            // Dash lengths stay those of the whole pen.
+            const float scale = style.width / stripe.width;
+            for (float& v : stripe.dashPattern) v *= scale;
+            stripe.dashOffset *= scale;
+            stripe.alignment = PenAlignment::Center;
+            const float along = ((a + b) / 2 - 0.5f) * style.width;
+            std::vector<Contour> moved;
+            Contour m;
+            for (const Contour& c : in)
+                if (offsetContour(c, along, style, tolerance, m)) moved.push_back(m);
+            std::vector<Contour> part = strokeContours(moved, stripe, tolerance);
+            for (Contour& c : part) result.push_back(std::move(c));
+        }
+        return result;
+    }
     JoinContext ctx{style, hw, tolerance};
     Polyline pl;
     std::vector<Dash> dashes;

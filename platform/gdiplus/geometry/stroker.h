@@ -36,6 +36,10 @@ struct StrokeStyle {
     PenAlignment alignment = PenAlignment::Center;
     std::vector<float> dashPattern;  // dash, gap, dash, ... in pen widths; empty = solid
     float dashOffset = 0;            // in pen widths
+    // Compound line: pairs of positions across the pen, 0 to 1, each pair a stripe drawn
+    // between them; empty = one solid band. Position 0 is the left edge of the pen seen along
+    // the line's direction on a y-down screen (the top of a line drawn left to right).
+    std::vector<float> compound;
 };
 
 // Outlines of the stroked contours, in the same space as the input.
@@ -54,6 +58,10 @@ struct StrokeStyle {
 // too wide for the figure to hold the stroke, and on open contours, the
 // stroke is centred. Dashes of an inset pen run along the contour moved half
 // a pen width inwards.
+//
+// A compound pen draws each stripe as a pen of the stripe's width along the
+// contour moved across to the stripe's middle (its corners mitred), with the
+// pen's caps, joins and dashes (dash lengths stay in the whole pen's widths).
 //
 // `tolerance` bounds the error of round joins and caps (same units).
 // Contours of fewer than two distinct points draw nothing. Zero-length
