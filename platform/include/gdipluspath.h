@@ -259,6 +259,7 @@ protected:
 
     friend class Graphics;
     friend class GraphicsPathIterator;
+    friend class CustomLineCap;
 };
 
 // Walks a path's figures, runs of one segment kind and marker sections. It works on a copy of

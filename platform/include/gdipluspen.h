@@ -6,6 +6,8 @@
 
 namespace Gdiplus {
 
+class CustomLineCap;
+
 class Pen : public GdiplusWrapper {
 public:
     Pen(const Color& color, REAL width = 1.0f) { lastResult = GdipCreatePen1(color.GetValue(), width, UnitWorld, &nativePen); }
@@ -161,6 +163,12 @@ public:
     Status GetCompoundArray(REAL* compoundArray, INT count) const {
         return SetStatus(GdipGetPenCompoundArray(nativePen, compoundArray, count));
     }
+    // Custom caps (gdipluslinecaps.h): the pen keeps a copy; the end then reports LineCapCustom
+    // until a plain cap is set there.
+    Status SetCustomStartCap(const CustomLineCap* customCap);
+    Status GetCustomStartCap(CustomLineCap* customCap) const;
+    Status SetCustomEndCap(const CustomLineCap* customCap);
+    Status GetCustomEndCap(CustomLineCap* customCap) const;
 
 protected:
     explicit Pen(GpPen* native) : nativePen(native) {}

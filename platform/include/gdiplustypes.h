@@ -314,6 +314,9 @@ enum PathPointType : BYTE {
     PathPointTypeBezier3 = 3,
 };
 
+// What a custom line cap is: a shape of the caller's, or an adjustable arrow.
+enum CustomLineCapType : INT { CustomLineCapTypeDefault = 0, CustomLineCapTypeAdjustableArrow = 1 };
+
 // A path's points and types, as GetPathData hands them out; the arrays belong to the object.
 class PathData {
 public:

@@ -56,6 +56,8 @@ struct SolidFill final : GpBrush {
 
 }  // namespace gdip
 
+struct GpCustomLineCap;
+
 struct GpPen : gdip::Object {
     float width = 1;
     Gdiplus::Unit unit = Gdiplus::UnitWorld;
@@ -65,6 +67,9 @@ struct GpPen : gdip::Object {
     // Shapes the nib: its linear part maps the round pen to an ellipse (the translation is not
     // used). Always invertible.
     gfx::Matrix transform;
+    // The custom caps the pen was given (copies), whose shapes are in style.customStartCap and
+    // style.customEndCap; null where the end has a plain cap.
+    std::shared_ptr<const GpCustomLineCap> customStartCap, customEndCap;
 };
 
 struct GpPath : gdip::Object {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "geometry/caps.h"
+#include "geometry/custom_cap.h"
 #include "geometry/dasher.h"
 
 namespace gfx {
@@ -322,6 +323,37 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
     std::vector<Contour> result;
     const float hw = style.width / 2;
     if (!(hw > 0) || !std::isfinite(hw)) return result;
+    if (style.customStartCap || style.customEndCap) {
+        // The custom caps' shapes at the open contours' ends, the lines shortened by their
+        // insets and stroked with the base caps.
+        StrokeStyle line = style;
+        line.customStartCap.reset();
+        line.customEndCap.reset();
+        if (style.customStartCap) line.startCap = style.customStartCap->baseCap;
+        if (style.customEndCap) line.endCap = style.customEndCap->baseCap;
+        std::vector<Contour> lines;
+        Polyline pl;
+        for (const Contour& c : in) {
+            if (c.closed || !prepare(c, false, pl)) {
+                lines.push_back(c);
+                continue;
+            }
+            const PointF start = pl.pts.front(), end = pl.pts.back();
+            const PointF outStart = neg(pl.dir.front()), outEnd = pl.dir.back();
+            if (style.customStartCap)
+                appendCustomCap(result, *style.customStartCap, start, outStart, style.width, tolerance);
+            if (style.customEndCap) appendCustomCap(result, *style.customEndCap, end, outEnd, style.width, tolerance);
+            Contour trimmed{pl.pts, false};
+            PointF dir;
+            const float inStart = style.customStartCap ? style.customStartCap->baseInset * style.width : 0;
+            const float inEnd = style.customEndCap ? style.customEndCap->baseInset * style.width : 0;
+            // A line wholly within its caps' insets is not drawn.
+            if (trimPolyline(trimmed.pts, inStart, inEnd, dir)) lines.push_back(std::move(trimmed));
+        }
+        std::vector<Contour> stroked = strokeContours(lines, line, tolerance);
+        for (Contour& c : stroked) result.push_back(std::move(c));
+        return result;
+    }
     if (style.compound.size() >= 2) {
         // Each stripe [a, b] is a pen (b - a) wide along the contour moved to the stripe's
         // middle, (a + b) / 2 - 0.5 pen widths along +perp from the centre line.

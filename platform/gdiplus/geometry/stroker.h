@@ -6,6 +6,7 @@
 // only: nothing here knows about pixels.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "geometry/flatten.h"
@@ -22,6 +23,7 @@ enum class LineCap {
 enum class DashCap { Flat = 0, Round = 2, Triangle = 3 };
 enum class LineJoin { Miter = 0, Bevel = 1, Round = 2, MiterClipped = 3 };
 enum class PenAlignment { Center = 0, Inset = 1 };
+struct CustomCap;
 
 struct StrokeStyle {
     float width = 1;
@@ -40,6 +42,9 @@ struct StrokeStyle {
     // between them; empty = one solid band. Position 0 is the left edge of the pen seen along
     // the line's direction on a y-down screen (the top of a line drawn left to right).
     std::vector<float> compound;
+    // Custom caps (custom_cap.h) at the contour's start and end, in place of startCap and
+    // endCap when set.
+    std::shared_ptr<const CustomCap> customStartCap, customEndCap;
 };
 
 // Outlines of the stroked contours, in the same space as the input.
@@ -58,6 +63,10 @@ struct StrokeStyle {
 // too wide for the figure to hold the stroke, and on open contours, the
 // stroke is centred. Dashes of an inset pen run along the contour moved half
 // a pen width inwards.
+//
+// A custom cap shortens the open contour by its base inset, ends the line
+// with its base cap, and adds its own shape at the contour's end point,
+// pointing along the contour's direction there.
 //
 // A compound pen draws each stripe as a pen of the stripe's width along the
 // contour moved across to the stripe's middle (its corners mitred), with the
