@@ -486,4 +486,21 @@ GpStatus WINGDIPAPI GdipSetPenCustomEndCap(GpPen* pen, GpCustomLineCap* customCa
 GpStatus WINGDIPAPI GdipGetPenCustomStartCap(GpPen* pen, GpCustomLineCap** customCap);
 GpStatus WINGDIPAPI GdipGetPenCustomEndCap(GpPen* pen, GpCustomLineCap** customCap);
 
+// Linear gradients: blends, preset colours, blend shapes, transforms.
+GpStatus WINGDIPAPI GdipSetLineBlend(GpLineGradient* brush, const REAL* blend, const REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipGetLineBlendCount(GpLineGradient* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetLineBlend(GpLineGradient* brush, REAL* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetLinePresetBlend(GpLineGradient* brush, const ARGB* blend, const REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipGetLinePresetBlendCount(GpLineGradient* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetLinePresetBlend(GpLineGradient* brush, ARGB* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetLineSigmaBlend(GpLineGradient* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetLineLinearBlend(GpLineGradient* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetLineTransform(GpLineGradient* brush, const GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetLineTransform(GpLineGradient* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetLineTransform(GpLineGradient* brush);
+GpStatus WINGDIPAPI GdipMultiplyLineTransform(GpLineGradient* brush, const GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateLineTransform(GpLineGradient* brush, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleLineTransform(GpLineGradient* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateLineTransform(GpLineGradient* brush, REAL angle, Gdiplus::MatrixOrder order);
+
 }  // extern "C"

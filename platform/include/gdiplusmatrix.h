@@ -104,6 +104,7 @@ protected:
     friend class Graphics;
     friend class GraphicsPath;
     friend class Pen;
+    friend class LinearGradientBrush;
 };
 
 }  // namespace Gdiplus
