@@ -21,8 +21,28 @@ public:
     Brush(const Brush&) = delete;
     Brush& operator=(const Brush&) = delete;
 
+    // A copy of the brush of its own, of the same kind (GetType tells which); null when the
+    // copy cannot be made.
+    virtual Brush* Clone() const {
+        GpBrush* clone = nullptr;
+        if (SetStatus(GdipCloneBrush(nativeBrush, &clone)) != Ok) return nullptr;
+        Brush* brush = Adopt(clone);
+        if (!brush) SetStatus(OutOfMemory);
+        return brush;
+    }
+
 protected:
     Brush() = default;
+    // A Brush wrapper that owns `native`; the native brush is deleted when no wrapper can be had.
+    static Brush* Adopt(GpBrush* native) {
+        Brush* brush = new Brush();
+        if (!brush) {
+            GdipDeleteBrush(native);
+            return nullptr;
+        }
+        brush->nativeBrush = native;
+        return brush;
+    }
     void SetNativeBrush(GpBrush* brush) { nativeBrush = brush; }
 
     GpBrush* nativeBrush = nullptr;

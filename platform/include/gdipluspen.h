@@ -106,13 +106,8 @@ public:
     Brush* GetBrush() const {
         GpBrush* native = nullptr;
         if (SetStatus(GdipGetPenBrushFill(nativePen, &native)) != Ok) return nullptr;
-        Brush* brush = new Brush();
-        if (!brush) {
-            GdipDeleteBrush(native);
-            SetStatus(OutOfMemory);
-            return nullptr;
-        }
-        brush->SetNativeBrush(native);
+        Brush* brush = Brush::Adopt(native);
+        if (!brush) SetStatus(OutOfMemory);
         return brush;
     }
     Status SetBrush(const Brush* brush) {
