@@ -314,6 +314,30 @@ public:
         SetStatus(GdipGetRadiashadeWrapMode(nativeBrush, &wrapMode));
         return wrapMode;
     }
+
+    // The bounding rectangle of the points, the tile the wrap modes repeat.
+    Status GetRectangle(RectF* rect) const { return SetStatus(GdipGetRadiashadeRect(nativeBrush, rect)); }
+    Status GetRectangle(Rect* rect) const { return SetStatus(GdipGetRadiashadeRectI(nativeBrush, rect)); }
+    // Brush space to world, applied before the world transform.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetRadiashadeTransform(nativeBrush)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslateRadiashadeTransform(nativeBrush, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScaleRadiashadeTransform(nativeBrush, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotateRadiashadeTransform(nativeBrush, angle, order));
+    }
 };
 
 }  // namespace Gdiplus

@@ -503,4 +503,15 @@ GpStatus WINGDIPAPI GdipTranslateLineTransform(GpLineGradient* brush, REAL dx, R
 GpStatus WINGDIPAPI GdipScaleLineTransform(GpLineGradient* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
 GpStatus WINGDIPAPI GdipRotateLineTransform(GpLineGradient* brush, REAL angle, Gdiplus::MatrixOrder order);
 
+// Path gradients: the tile rectangle and the brush transform.
+GpStatus WINGDIPAPI GdipGetRadiashadeRect(GpRadiashade* brush, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetRadiashadeRectI(GpRadiashade* brush, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipSetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetRadiashadeTransform(GpRadiashade* brush);
+GpStatus WINGDIPAPI GdipMultiplyRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateRadiashadeTransform(GpRadiashade* brush, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleRadiashadeTransform(GpRadiashade* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angle, Gdiplus::MatrixOrder order);
+
 }  // extern "C"

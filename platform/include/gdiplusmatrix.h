@@ -105,6 +105,7 @@ protected:
     friend class GraphicsPath;
     friend class Pen;
     friend class LinearGradientBrush;
+    friend class RadiashadeBrush;
 };
 
 }  // namespace Gdiplus

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <gdiplus.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "gdiplus_window.h"
@@ -204,6 +207,55 @@ TEST_F(LineBlendTest, TheBrushTransformMapsTheGradient) {
     EXPECT_EQ(e[4], 5);
     GdipDeleteMatrix(cm);
     GdipDeleteBrush(clone);
+    ASSERT_EQ(b.ResetTransform(), Ok);
+}
+
+}  // namespace
+
+namespace {
+
+// A path gradient's tile rectangle, and its transform: a brush moved by its transform paints
+// what a brush made at the moved points paints, and so does its clone.
+TEST_F(LineBlendTest, PathGradientRectangleAndTransform) {
+    const Point tri[] = {Point(100, 0), Point(0, 100), Point(200, 100)};
+    const Point moved[] = {Point(130, -10), Point(30, 90), Point(230, 90)};
+    RadiashadeBrush b(tri, 3, WrapModeTile);
+    Rect r;
+    ASSERT_EQ(b.GetRectangle(&r), Ok);
+    EXPECT_EQ(r.X, 0);
+    EXPECT_EQ(r.Width, 200);
+    EXPECT_EQ(r.Height, 100);
+    const Color colors[] = {Color(0xFFFF0000), Color(0xFF00FF00), Color(0xFF0000FF)};
+    auto setUp = [&](RadiashadeBrush& brush) {
+        brush.SetCenterColor(Color(0xFFFFFF00));
+        INT n = 3;
+        brush.SetSurroundColors(colors, &n);
+    };
+    setUp(b);
+    RadiashadeBrush at(moved, 3, WrapModeTile);
+    setUp(at);
+    Graphics g(hwnd);
+    ASSERT_EQ(g.FillRectangle(&at, 0, 0, 256, 100), Ok);
+    const std::vector<uint32_t> want = window().surface.pixels;
+    std::fill(window().surface.pixels.begin(), window().surface.pixels.end(), 0xFFFFFFFF);
+    ASSERT_EQ(b.TranslateTransform(30, -10), Ok);
+    ASSERT_EQ(g.FillRectangle(&b, 0, 0, 256, 100), Ok);
+    // The same within a level of rounding: the points are moved in floating point one way, the
+    // pixels mapped back the other.
+    int worst = 0;
+    for (size_t i = 0; i < want.size(); ++i)
+        for (int sh = 0; sh < 32; sh += 8)
+            worst = std::max(worst, std::abs(int((want[i] >> sh) & 0xFF) - int((window().surface.pixels[i] >> sh) & 0xFF)));
+    EXPECT_LE(worst, 1);
+    const std::vector<uint32_t> transformed = window().surface.pixels;
+    EXPECT_EQ(b.ScaleTransform(1, 0), InvalidParameter);
+    Matrix m;
+    ASSERT_EQ(b.GetTransform(&m), Ok);
+    EXPECT_EQ(m.OffsetX(), 30);
+    std::unique_ptr<Brush> clone(b.Clone());
+    std::fill(window().surface.pixels.begin(), window().surface.pixels.end(), 0xFFFFFFFF);
+    ASSERT_EQ(g.FillRectangle(clone.get(), 0, 0, 256, 100), Ok);
+    EXPECT_TRUE(window().surface.pixels == transformed);
     ASSERT_EQ(b.ResetTransform(), Ok);
 }
 

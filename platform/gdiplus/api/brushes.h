@@ -61,6 +61,8 @@ struct Radiashade final : GpBrush {
     gfx::PathGradientShape shape;
     int surroundCount = 1;
     WrapMode wrap = WrapModeClamp;
+    // Brush space to world, applied before the world transform.
+    gfx::Matrix transform;
 };
 
 }  // namespace gdip
