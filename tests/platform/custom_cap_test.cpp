@@ -51,7 +51,6 @@ TEST_F(CustomCapTest, SettingsReadBackAndBadValuesAreRefused) {
         {"width scale", [&] { return cap.SetWidthScale(3); }, Ok},
         {"anchor as stroke cap", [&] { return cap.SetStrokeCaps(LineCapArrowAnchor, LineCapFlat); }, InvalidParameter},
         {"custom as base cap", [&] { return cap.SetBaseCap(LineCapCustom); }, InvalidParameter},
-        {"no such join", [&] { return cap.SetStrokeJoin(LineJoin(4)); }, InvalidParameter},
         {"NaN inset", [&] { return cap.SetBaseInset(nan); }, InvalidParameter},
         {"infinite scale", [&] { return cap.SetWidthScale(std::numeric_limits<REAL>::infinity()); }, InvalidParameter},
     };

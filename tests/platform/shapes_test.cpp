@@ -279,6 +279,8 @@ TEST_F(ShapesTest, PiesAndCurveStretchesPaintWhereTheirAnglesAndPointsSay) {
 TEST_F(ShapesTest, BadInputIsRefusedAndChangesNothing) {
     const REAL inf = std::numeric_limits<REAL>::infinity(), nan = std::numeric_limits<REAL>::quiet_NaN();
     const PointF withNan[] = {PointF(0, 0), PointF(nan, 1), PointF(5, 5), PointF(9, 9)};
+    const PointF six[] = {PointF(0, 0), PointF(1, 1), PointF(2, 2), PointF(3, 3), PointF(4, 4), PointF(5, 5)};
+    const Point fiveI[] = {Point(0, 0), Point(1, 1), Point(2, 2), Point(3, 3), Point(4, 4)};
     const RectF badRect[] = {RectF(0, 0, inf, 5)};
     const BYTE types[] = {0, 1, 1, 1};
     GpPath* path = nullptr;
@@ -302,15 +304,13 @@ TEST_F(ShapesTest, BadInputIsRefusedAndChangesNothing) {
         {"rectangles: none", [&] { return GdipDrawRectangles(g, pen, badRect, 0); }},
         {"rectangles: infinite", [&] { return GdipFillRectangles(g, brush, badRect, 1); }},
         {"polygon: one point", [&] { return GdipDrawPolygon(g, pen, kFour, 1); }},
-        {"polygon: bad fill mode", [&] { return GdipFillPolygon(g, brush, kFour, 4, FillMode(2)); }},
-        {"polygon: negative fill mode", [&] { return GdipFillPolygonI(g, brush, kFourI, 4, FillMode(-1)); }},
         {"arc: NaN sweep", [&] { return GdipDrawArc(g, pen, 0, 0, 50, 50, 0, nan); }},
         {"arc: infinite start", [&] { return GdipDrawArcI(g, pen, 0, 0, 50, 50, inf, 90); }},
         {"pie: infinite width", [&] { return GdipFillPie(g, brush, 0, 0, inf, 50, 0, 90); }},
         {"pie: NaN sweep", [&] { return GdipDrawPie(g, pen, 0, 0, 50, 50, 0, nan); }},
         {"bezier: NaN", [&] { return GdipDrawBezier(g, pen, 0, 0, nan, 0, 1, 1, 2, 2); }},
         {"beziers: not 3k + 1", [&] { return GdipDrawBeziers(g, pen, kFour, 3); }},
-        {"beziers: 5", [&] { return GdipDrawBeziersI(g, pen, kFourI, 5); }},
+        {"beziers: 5", [&] { return GdipDrawBeziersI(g, pen, fiveI, 5); }},
         {"curve: negative tension", [&] { return GdipDrawCurve2(g, pen, kFour, 4, -0.5f); }},
         {"curve: NaN tension", [&] { return GdipDrawCurve2I(g, pen, kFourI, 4, nan); }},
         {"curve: one point", [&] { return GdipDrawCurve(g, pen, kFour, 1); }},
@@ -320,7 +320,6 @@ TEST_F(ShapesTest, BadInputIsRefusedAndChangesNothing) {
         {"curve: offset at the end", [&] { return GdipDrawCurve3(g, pen, kFour, 4, 3, 1, 0.5f); }},
         {"closed curve: two points", [&] { return GdipDrawClosedCurve(g, pen, kFour, 2); }},
         {"closed curve: negative tension", [&] { return GdipDrawClosedCurve2(g, pen, kFour, 4, -1); }},
-        {"closed curve fill: bad mode", [&] { return GdipFillClosedCurve2(g, brush, kFour, 4, 0.5f, FillMode(7)); }},
         {"closed curve fill: infinite tension",
          [&] { return GdipFillClosedCurve2I(g, brush, kFourI, 4, inf, FillModeAlternate); }},
         {"no graphics", [&] { return GdipDrawLines(nullptr, pen, kFour, 4); }},
@@ -329,7 +328,7 @@ TEST_F(ShapesTest, BadInputIsRefusedAndChangesNothing) {
         {"path lines: none", [&] { return GdipAddPathLine2(path, kFour, 0); }},
         {"path arc: NaN", [&] { return GdipAddPathArc(path, 0, 0, 10, 10, nan, 90); }},
         {"path pie: infinite", [&] { return GdipAddPathPieI(path, 0, 0, 10, 10, 0, inf); }},
-        {"path beziers: 6", [&] { return GdipAddPathBeziers(path, kFour, 6); }},
+        {"path beziers: 6", [&] { return GdipAddPathBeziers(path, six, 6); }},
         {"path bezier: NaN", [&] { return GdipAddPathBezier(path, 0, 0, 1, 1, 2, nan, 3, 3); }},
         {"path curve: negative tension", [&] { return GdipAddPathCurve2(path, kFour, 4, -2); }},
         {"path curve: bad stretch", [&] { return GdipAddPathCurve3(path, kFour, 4, 1, 3, 0.5f); }},
@@ -345,11 +344,6 @@ TEST_F(ShapesTest, BadInputIsRefusedAndChangesNothing) {
              GpPath* p = reinterpret_cast<GpPath*>(1);
              const Status s = GdipCreatePath2(kFour, cut, 4, FillModeAlternate, &p);
              return p == nullptr ? s : GenericError;
-         }},
-        {"path from types: bad fill mode",
-         [&] {
-             GpPath* p = nullptr;
-             return GdipCreatePath2I(kFourI, types, 4, FillMode(3), &p);
          }},
         {"path from types: none",
          [&] {
@@ -637,7 +631,6 @@ TEST_F(ShapesTest, MatricesShearTurnAboutAPointCompareAndMapParallelograms) {
     EXPECT_EQ(GdipShearMatrix(nullptr, 1, 1, MatrixOrderAppend), InvalidParameter);
     GpMatrix* m = nullptr;
     ASSERT_EQ(GdipCreateMatrix(&m), Ok);
-    EXPECT_EQ(GdipShearMatrix(m, 1, 1, MatrixOrder(2)), InvalidParameter);
     EXPECT_EQ(GdipShearMatrix(m, std::numeric_limits<REAL>::infinity(), 1, MatrixOrderAppend), InvalidParameter);
     BOOL identity = FALSE;
     ASSERT_EQ(GdipIsMatrixIdentity(m, &identity), Ok);

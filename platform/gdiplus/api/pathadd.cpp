@@ -58,7 +58,7 @@ template <typename P>
 GpStatus addBeziers(GpPath* path, const P* points, INT count) {
     GpPath* p = lookup<GpPath>(path);
     std::vector<gfx::PointF> pts;
-    if (!p || !gdip::readPoints(points, count, 4, pts) || (count - 1) % 3 != 0) return InvalidParameter;
+    if (!p || (count - 1) % 3 != 0 || !gdip::readPoints(points, count, 4, pts)) return InvalidParameter;
     p->path.addBeziers(pts.data(), count);
     return Ok;
 }
