@@ -3,6 +3,7 @@
 
 #include "gdiplusbase.h"
 #include "gdiplusimage.h"
+#include "gdiplusmatrix.h"
 
 namespace Gdiplus {
 
@@ -20,8 +21,28 @@ public:
     Brush(const Brush&) = delete;
     Brush& operator=(const Brush&) = delete;
 
+    // A copy of the brush of its own, of the same kind (GetType tells which); null when the
+    // copy cannot be made.
+    virtual Brush* Clone() const {
+        GpBrush* clone = nullptr;
+        if (SetStatus(GdipCloneBrush(nativeBrush, &clone)) != Ok) return nullptr;
+        Brush* brush = Adopt(clone);
+        if (!brush) SetStatus(OutOfMemory);
+        return brush;
+    }
+
 protected:
     Brush() = default;
+    // A Brush wrapper that owns `native`; the native brush is deleted when no wrapper can be had.
+    static Brush* Adopt(GpBrush* native) {
+        Brush* brush = new Brush();
+        if (!brush) {
+            GdipDeleteBrush(native);
+            return nullptr;
+        }
+        brush->nativeBrush = native;
+        return brush;
+    }
     void SetNativeBrush(GpBrush* brush) { nativeBrush = brush; }
 
     GpBrush* nativeBrush = nullptr;
@@ -140,6 +161,71 @@ public:
         SetStatus(GdipGetLineGammaCorrection(nativeBrush, &useGammaCorrection));
         return useGammaCorrection;
     }
+
+    // Blends: how far towards the second colour the gradient is at each position (0 to 1, the
+    // first position 0 and the last 1); preset colours in place of the two; blend shapes.
+    Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count) {
+        return SetStatus(GdipSetLineBlend(nativeBrush, blendFactors, blendPositions, count));
+    }
+    INT GetBlendCount() const {
+        INT count = 0;
+        SetStatus(GdipGetLineBlendCount(nativeBrush, &count));
+        return count;
+    }
+    Status GetBlend(REAL* blendFactors, REAL* blendPositions, INT count) const {
+        return SetStatus(GdipGetLineBlend(nativeBrush, blendFactors, blendPositions, count));
+    }
+    Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count) {
+        if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        for (INT i = 0; i < count; ++i) argb[i] = presetColors[i].GetValue();
+        const Status s = SetStatus(GdipSetLinePresetBlend(nativeBrush, argb, blendPositions, count));
+        GdipFree(argb);
+        return s;
+    }
+    INT GetInterpolationColorCount() const {
+        INT count = 0;
+        SetStatus(GdipGetLinePresetBlendCount(nativeBrush, &count));
+        return count;
+    }
+    Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const {
+        if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        const INT have = GetInterpolationColorCount();
+        const Status s = SetStatus(GdipGetLinePresetBlend(nativeBrush, argb, blendPositions, count));
+        if (s == Ok)
+            for (INT i = 0; i < have && i < count; ++i) presetColors[i].SetValue(argb[i]);
+        GdipFree(argb);
+        return s;
+    }
+    Status SetBlendBellShape(REAL focus, REAL scale = 1.0f) {
+        return SetStatus(GdipSetLineSigmaBlend(nativeBrush, focus, scale));
+    }
+    Status SetBlendTriangularShape(REAL focus, REAL scale = 1.0f) {
+        return SetStatus(GdipSetLineLinearBlend(nativeBrush, focus, scale));
+    }
+    // Brush space to world, applied before the world transform.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetLineTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetLineTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetLineTransform(nativeBrush)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyLineTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslateLineTransform(nativeBrush, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScaleLineTransform(nativeBrush, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotateLineTransform(nativeBrush, angle, order));
+    }
 };
 
 class TextureBrush : public Brush {
@@ -227,6 +313,30 @@ public:
         WrapMode wrapMode = WrapModeClamp;
         SetStatus(GdipGetRadiashadeWrapMode(nativeBrush, &wrapMode));
         return wrapMode;
+    }
+
+    // The bounding rectangle of the points, the tile the wrap modes repeat.
+    Status GetRectangle(RectF* rect) const { return SetStatus(GdipGetRadiashadeRect(nativeBrush, rect)); }
+    Status GetRectangle(Rect* rect) const { return SetStatus(GdipGetRadiashadeRectI(nativeBrush, rect)); }
+    // Brush space to world, applied before the world transform.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetRadiashadeTransform(nativeBrush)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyRadiashadeTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslateRadiashadeTransform(nativeBrush, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScaleRadiashadeTransform(nativeBrush, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotateRadiashadeTransform(nativeBrush, angle, order));
     }
 };
 

@@ -22,6 +22,10 @@ typedef GpBrush GpHatch;
 typedef GpBrush GpLineGradient;
 typedef GpBrush GpTexture;
 typedef GpBrush GpRadiashade;
+struct GpPathIterator;
+struct GpCustomLineCap;
+struct GpAdjustableArrowCap;
+typedef Gdiplus::PathData GpPathData;
 
 #define WINGDIPAPI
 
@@ -304,5 +308,210 @@ GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPoint(GpPath* path, REAL x, REAL y, 
                                                   BOOL* result);
 GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPointI(GpPath* path, INT x, INT y, GpPen* pen, GpGraphics* graphics,
                                                    BOOL* result);
+
+// Shapes: polylines, runs of rectangles, polygons, arcs, pies, Beziers and cardinal splines,
+// drawn and filled.
+GpStatus WINGDIPAPI GdipDrawLines(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipDrawLinesI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipDrawRectangles(GpGraphics* graphics, GpPen* pen, const Gdiplus::RectF* rects, INT count);
+GpStatus WINGDIPAPI GdipDrawRectanglesI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Rect* rects, INT count);
+GpStatus WINGDIPAPI GdipDrawPolygon(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipDrawPolygonI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipDrawArc(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height,
+                                REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height,
+                                 REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipDrawPie(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height,
+                                REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipDrawPieI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height,
+                                 REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipDrawBezier(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3,
+                                   REAL y3, REAL x4, REAL y4);
+GpStatus WINGDIPAPI GdipDrawBezierI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3,
+                                    INT x4, INT y4);
+GpStatus WINGDIPAPI GdipDrawBeziers(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipDrawBeziersI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipDrawCurve3(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count,
+                                   INT offset, INT numberOfSegments, REAL tension);
+GpStatus WINGDIPAPI GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count,
+                                    INT offset, INT numberOfSegments, REAL tension);
+GpStatus WINGDIPAPI GdipDrawClosedCurve(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipDrawClosedCurveI(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipDrawClosedCurve2(GpGraphics* graphics, GpPen* pen, const Gdiplus::PointF* points, INT count,
+                                         REAL tension);
+GpStatus WINGDIPAPI GdipDrawClosedCurve2I(GpGraphics* graphics, GpPen* pen, const Gdiplus::Point* points, INT count,
+                                          REAL tension);
+GpStatus WINGDIPAPI GdipFillRectangles(GpGraphics* graphics, GpBrush* brush, const Gdiplus::RectF* rects, INT count);
+GpStatus WINGDIPAPI GdipFillRectanglesI(GpGraphics* graphics, GpBrush* brush, const Gdiplus::Rect* rects, INT count);
+GpStatus WINGDIPAPI GdipFillPolygon(GpGraphics* graphics, GpBrush* brush, const Gdiplus::PointF* points, INT count,
+                                    Gdiplus::FillMode fillMode);
+GpStatus WINGDIPAPI GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const Gdiplus::Point* points, INT count,
+                                     Gdiplus::FillMode fillMode);
+GpStatus WINGDIPAPI GdipFillPolygon2(GpGraphics* graphics, GpBrush* brush, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipFillPolygon2I(GpGraphics* graphics, GpBrush* brush, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipFillPie(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height,
+                                REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipFillPieI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height,
+                                 REAL startAngle, REAL sweepAngle);
+GpStatus WINGDIPAPI GdipFillClosedCurve(GpGraphics* graphics, GpBrush* brush, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipFillClosedCurveI(GpGraphics* graphics, GpBrush* brush, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipFillClosedCurve2(GpGraphics* graphics, GpBrush* brush, const Gdiplus::PointF* points, INT count,
+                                         REAL tension, Gdiplus::FillMode fillMode);
+GpStatus WINGDIPAPI GdipFillClosedCurve2I(GpGraphics* graphics, GpBrush* brush, const Gdiplus::Point* points, INT count,
+                                          REAL tension, Gdiplus::FillMode fillMode);
+
+// Building and editing paths.
+GpStatus WINGDIPAPI GdipCreatePath2(const Gdiplus::PointF* points, const BYTE* types, INT count,
+                                    Gdiplus::FillMode fillMode, GpPath** path);
+GpStatus WINGDIPAPI GdipCreatePath2I(const Gdiplus::Point* points, const BYTE* types, INT count,
+                                     Gdiplus::FillMode fillMode, GpPath** path);
+GpStatus WINGDIPAPI GdipClonePath(GpPath* path, GpPath** clonePath);
+GpStatus WINGDIPAPI GdipResetPath(GpPath* path);
+GpStatus WINGDIPAPI GdipGetPathData(GpPath* path, GpPathData* pathData);
+GpStatus WINGDIPAPI GdipGetPathPointsI(GpPath* path, Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipGetPathLastPoint(GpPath* path, Gdiplus::PointF* lastPoint);
+GpStatus WINGDIPAPI GdipClosePathFigures(GpPath* path);
+GpStatus WINGDIPAPI GdipSetPathMarker(GpPath* path);
+GpStatus WINGDIPAPI GdipClearPathMarkers(GpPath* path);
+GpStatus WINGDIPAPI GdipReversePath(GpPath* path);
+GpStatus WINGDIPAPI GdipAddPathLine2(GpPath* path, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathLine2I(GpPath* path, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathArc(GpPath* path, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                                   REAL sweepAngle);
+GpStatus WINGDIPAPI GdipAddPathArcI(GpPath* path, INT x, INT y, INT width, INT height, REAL startAngle,
+                                    REAL sweepAngle);
+GpStatus WINGDIPAPI GdipAddPathPie(GpPath* path, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                                   REAL sweepAngle);
+GpStatus WINGDIPAPI GdipAddPathPieI(GpPath* path, INT x, INT y, INT width, INT height, REAL startAngle,
+                                    REAL sweepAngle);
+GpStatus WINGDIPAPI GdipAddPathBezier(GpPath* path, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4,
+                                      REAL y4);
+GpStatus WINGDIPAPI GdipAddPathBezierI(GpPath* path, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4);
+GpStatus WINGDIPAPI GdipAddPathBeziers(GpPath* path, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathBeziersI(GpPath* path, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathCurve(GpPath* path, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathCurveI(GpPath* path, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathCurve2(GpPath* path, const Gdiplus::PointF* points, INT count, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathCurve2I(GpPath* path, const Gdiplus::Point* points, INT count, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathCurve3(GpPath* path, const Gdiplus::PointF* points, INT count, INT offset,
+                                      INT numberOfSegments, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathCurve3I(GpPath* path, const Gdiplus::Point* points, INT count, INT offset,
+                                       INT numberOfSegments, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathClosedCurve(GpPath* path, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathClosedCurveI(GpPath* path, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathClosedCurve2(GpPath* path, const Gdiplus::PointF* points, INT count, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathClosedCurve2I(GpPath* path, const Gdiplus::Point* points, INT count, REAL tension);
+GpStatus WINGDIPAPI GdipAddPathRectangles(GpPath* path, const Gdiplus::RectF* rects, INT count);
+GpStatus WINGDIPAPI GdipAddPathRectanglesI(GpPath* path, const Gdiplus::Rect* rects, INT count);
+GpStatus WINGDIPAPI GdipAddPathPolygon(GpPath* path, const Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathPolygonI(GpPath* path, const Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipAddPathPath(GpPath* path, const GpPath* addingPath, BOOL connect);
+
+// Path iterators.
+GpStatus WINGDIPAPI GdipCreatePathIter(GpPathIterator** iterator, GpPath* path);
+GpStatus WINGDIPAPI GdipDeletePathIter(GpPathIterator* iterator);
+GpStatus WINGDIPAPI GdipPathIterNextSubpath(GpPathIterator* iterator, INT* resultCount, INT* startIndex,
+                                            INT* endIndex, BOOL* isClosed);
+GpStatus WINGDIPAPI GdipPathIterNextSubpathPath(GpPathIterator* iterator, INT* resultCount, GpPath* path,
+                                                BOOL* isClosed);
+GpStatus WINGDIPAPI GdipPathIterNextPathType(GpPathIterator* iterator, INT* resultCount, BYTE* pathType,
+                                             INT* startIndex, INT* endIndex);
+GpStatus WINGDIPAPI GdipPathIterNextMarker(GpPathIterator* iterator, INT* resultCount, INT* startIndex,
+                                           INT* endIndex);
+GpStatus WINGDIPAPI GdipPathIterNextMarkerPath(GpPathIterator* iterator, INT* resultCount, GpPath* path);
+GpStatus WINGDIPAPI GdipPathIterGetCount(GpPathIterator* iterator, INT* count);
+GpStatus WINGDIPAPI GdipPathIterGetSubpathCount(GpPathIterator* iterator, INT* count);
+GpStatus WINGDIPAPI GdipPathIterHasCurve(GpPathIterator* iterator, BOOL* hasCurve);
+GpStatus WINGDIPAPI GdipPathIterRewind(GpPathIterator* iterator);
+GpStatus WINGDIPAPI GdipPathIterIsValid(GpPathIterator* iterator, BOOL* valid);
+GpStatus WINGDIPAPI GdipPathIterEnumerate(GpPathIterator* iterator, INT* resultCount, Gdiplus::PointF* points,
+                                          BYTE* types, INT count);
+GpStatus WINGDIPAPI GdipPathIterCopyData(GpPathIterator* iterator, INT* resultCount, Gdiplus::PointF* points,
+                                         BYTE* types, INT startIndex, INT endIndex);
+
+// More of the matrix interface.
+GpStatus WINGDIPAPI GdipCreateMatrix3(const Gdiplus::RectF* rect, const Gdiplus::PointF* dstplg, GpMatrix** matrix);
+GpStatus WINGDIPAPI GdipCreateMatrix3I(const Gdiplus::Rect* rect, const Gdiplus::Point* dstplg, GpMatrix** matrix);
+GpStatus WINGDIPAPI GdipShearMatrix(GpMatrix* matrix, REAL shearX, REAL shearY, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipIsMatrixInvertible(const GpMatrix* matrix, BOOL* result);
+GpStatus WINGDIPAPI GdipIsMatrixIdentity(const GpMatrix* matrix, BOOL* result);
+GpStatus WINGDIPAPI GdipIsMatrixEqual(const GpMatrix* matrix, const GpMatrix* matrix2, BOOL* result);
+
+// More of the pen interface: its brush and kind, its unit, the transform of its nib, its stripes.
+GpStatus WINGDIPAPI GdipGetPenFillType(GpPen* pen, Gdiplus::PenType* type);
+GpStatus WINGDIPAPI GdipGetPenBrushFill(GpPen* pen, GpBrush** brush);
+GpStatus WINGDIPAPI GdipSetPenBrushFill(GpPen* pen, GpBrush* brush);
+GpStatus WINGDIPAPI GdipGetPenUnit(GpPen* pen, Gdiplus::Unit* unit);
+GpStatus WINGDIPAPI GdipSetPenUnit(GpPen* pen, Gdiplus::Unit unit);
+GpStatus WINGDIPAPI GdipSetPenTransform(GpPen* pen, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetPenTransform(GpPen* pen, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetPenTransform(GpPen* pen);
+GpStatus WINGDIPAPI GdipMultiplyPenTransform(GpPen* pen, GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslatePenTransform(GpPen* pen, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScalePenTransform(GpPen* pen, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotatePenTransform(GpPen* pen, REAL angle, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipSetPenCompoundArray(GpPen* pen, const REAL* dash, INT count);
+GpStatus WINGDIPAPI GdipGetPenCompoundCount(GpPen* pen, INT* count);
+GpStatus WINGDIPAPI GdipGetPenCompoundArray(GpPen* pen, REAL* dash, INT count);
+
+// Custom line caps and adjustable arrow caps, and pens that end their lines with them.
+GpStatus WINGDIPAPI GdipCreateCustomLineCap(GpPath* fillPath, GpPath* strokePath, Gdiplus::LineCap baseCap,
+                                            REAL baseInset, GpCustomLineCap** customCap);
+GpStatus WINGDIPAPI GdipDeleteCustomLineCap(GpCustomLineCap* customCap);
+GpStatus WINGDIPAPI GdipCloneCustomLineCap(GpCustomLineCap* customCap, GpCustomLineCap** clonedCap);
+GpStatus WINGDIPAPI GdipGetCustomLineCapType(GpCustomLineCap* customCap, Gdiplus::CustomLineCapType* capType);
+GpStatus WINGDIPAPI GdipSetCustomLineCapStrokeCaps(GpCustomLineCap* customCap, Gdiplus::LineCap startCap,
+                                                   Gdiplus::LineCap endCap);
+GpStatus WINGDIPAPI GdipGetCustomLineCapStrokeCaps(GpCustomLineCap* customCap, Gdiplus::LineCap* startCap,
+                                                   Gdiplus::LineCap* endCap);
+GpStatus WINGDIPAPI GdipSetCustomLineCapStrokeJoin(GpCustomLineCap* customCap, Gdiplus::LineJoin lineJoin);
+GpStatus WINGDIPAPI GdipGetCustomLineCapStrokeJoin(GpCustomLineCap* customCap, Gdiplus::LineJoin* lineJoin);
+GpStatus WINGDIPAPI GdipSetCustomLineCapBaseCap(GpCustomLineCap* customCap, Gdiplus::LineCap baseCap);
+GpStatus WINGDIPAPI GdipGetCustomLineCapBaseCap(GpCustomLineCap* customCap, Gdiplus::LineCap* baseCap);
+GpStatus WINGDIPAPI GdipSetCustomLineCapBaseInset(GpCustomLineCap* customCap, REAL inset);
+GpStatus WINGDIPAPI GdipGetCustomLineCapBaseInset(GpCustomLineCap* customCap, REAL* inset);
+GpStatus WINGDIPAPI GdipSetCustomLineCapWidthScale(GpCustomLineCap* customCap, REAL widthScale);
+GpStatus WINGDIPAPI GdipGetCustomLineCapWidthScale(GpCustomLineCap* customCap, REAL* widthScale);
+GpStatus WINGDIPAPI GdipCreateAdjustableArrowCap(REAL height, REAL width, BOOL isFilled, GpAdjustableArrowCap** cap);
+GpStatus WINGDIPAPI GdipSetAdjustableArrowCapHeight(GpAdjustableArrowCap* cap, REAL height);
+GpStatus WINGDIPAPI GdipGetAdjustableArrowCapHeight(GpAdjustableArrowCap* cap, REAL* height);
+GpStatus WINGDIPAPI GdipSetAdjustableArrowCapWidth(GpAdjustableArrowCap* cap, REAL width);
+GpStatus WINGDIPAPI GdipGetAdjustableArrowCapWidth(GpAdjustableArrowCap* cap, REAL* width);
+GpStatus WINGDIPAPI GdipSetAdjustableArrowCapMiddleInset(GpAdjustableArrowCap* cap, REAL middleInset);
+GpStatus WINGDIPAPI GdipGetAdjustableArrowCapMiddleInset(GpAdjustableArrowCap* cap, REAL* middleInset);
+GpStatus WINGDIPAPI GdipSetAdjustableArrowCapFillState(GpAdjustableArrowCap* cap, BOOL fillState);
+GpStatus WINGDIPAPI GdipGetAdjustableArrowCapFillState(GpAdjustableArrowCap* cap, BOOL* fillState);
+GpStatus WINGDIPAPI GdipSetPenCustomStartCap(GpPen* pen, GpCustomLineCap* customCap);
+GpStatus WINGDIPAPI GdipSetPenCustomEndCap(GpPen* pen, GpCustomLineCap* customCap);
+GpStatus WINGDIPAPI GdipGetPenCustomStartCap(GpPen* pen, GpCustomLineCap** customCap);
+GpStatus WINGDIPAPI GdipGetPenCustomEndCap(GpPen* pen, GpCustomLineCap** customCap);
+
+// Linear gradients: blends, preset colours, blend shapes, transforms.
+GpStatus WINGDIPAPI GdipSetLineBlend(GpLineGradient* brush, const REAL* blend, const REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipGetLineBlendCount(GpLineGradient* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetLineBlend(GpLineGradient* brush, REAL* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetLinePresetBlend(GpLineGradient* brush, const ARGB* blend, const REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipGetLinePresetBlendCount(GpLineGradient* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetLinePresetBlend(GpLineGradient* brush, ARGB* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetLineSigmaBlend(GpLineGradient* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetLineLinearBlend(GpLineGradient* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetLineTransform(GpLineGradient* brush, const GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetLineTransform(GpLineGradient* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetLineTransform(GpLineGradient* brush);
+GpStatus WINGDIPAPI GdipMultiplyLineTransform(GpLineGradient* brush, const GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateLineTransform(GpLineGradient* brush, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleLineTransform(GpLineGradient* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateLineTransform(GpLineGradient* brush, REAL angle, Gdiplus::MatrixOrder order);
+
+// Path gradients: the tile rectangle and the brush transform.
+GpStatus WINGDIPAPI GdipGetRadiashadeRect(GpRadiashade* brush, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetRadiashadeRectI(GpRadiashade* brush, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipSetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetRadiashadeTransform(GpRadiashade* brush);
+GpStatus WINGDIPAPI GdipMultiplyRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateRadiashadeTransform(GpRadiashade* brush, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleRadiashadeTransform(GpRadiashade* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angle, Gdiplus::MatrixOrder order);
 
 }  // extern "C"

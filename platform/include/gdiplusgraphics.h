@@ -174,6 +174,133 @@ public:
                                                callbackData));
     }
 
+    // Shapes beyond single lines, rectangles and ellipses.
+    Status DrawLines(const Pen* pen, const PointF* points, INT count) {
+        return SetStatus(GdipDrawLines(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawLines(const Pen* pen, const Point* points, INT count) {
+        return SetStatus(GdipDrawLinesI(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawRectangles(const Pen* pen, const RectF* rects, INT count) {
+        return SetStatus(GdipDrawRectangles(nativeGraphics, NativePen(pen), rects, count));
+    }
+    Status DrawRectangles(const Pen* pen, const Rect* rects, INT count) {
+        return SetStatus(GdipDrawRectanglesI(nativeGraphics, NativePen(pen), rects, count));
+    }
+    Status DrawPolygon(const Pen* pen, const PointF* points, INT count) {
+        return SetStatus(GdipDrawPolygon(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawPolygon(const Pen* pen, const Point* points, INT count) {
+        return SetStatus(GdipDrawPolygonI(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipDrawArc(nativeGraphics, NativePen(pen), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipDrawArcI(nativeGraphics, NativePen(pen), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status DrawArc(const Pen* pen, const RectF& r, REAL startAngle, REAL sweepAngle) {
+        return DrawArc(pen, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status DrawArc(const Pen* pen, const Rect& r, REAL startAngle, REAL sweepAngle) {
+        return DrawArc(pen, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipDrawPie(nativeGraphics, NativePen(pen), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status DrawPie(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipDrawPieI(nativeGraphics, NativePen(pen), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status DrawPie(const Pen* pen, const RectF& r, REAL startAngle, REAL sweepAngle) {
+        return DrawPie(pen, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status DrawPie(const Pen* pen, const Rect& r, REAL startAngle, REAL sweepAngle) {
+        return DrawPie(pen, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4) {
+        return SetStatus(GdipDrawBezier(nativeGraphics, NativePen(pen), x1, y1, x2, y2, x3, y3, x4, y4));
+    }
+    Status DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4) {
+        return SetStatus(GdipDrawBezierI(nativeGraphics, NativePen(pen), x1, y1, x2, y2, x3, y3, x4, y4));
+    }
+    Status DrawBezier(const Pen* pen, const PointF& p1, const PointF& p2, const PointF& p3, const PointF& p4) {
+        return DrawBezier(pen, p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y);
+    }
+    Status DrawBezier(const Pen* pen, const Point& p1, const Point& p2, const Point& p3, const Point& p4) {
+        return DrawBezier(pen, p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y);
+    }
+    Status DrawBeziers(const Pen* pen, const PointF* points, INT count) {
+        return SetStatus(GdipDrawBeziers(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawBeziers(const Pen* pen, const Point* points, INT count) {
+        return SetStatus(GdipDrawBeziersI(nativeGraphics, NativePen(pen), points, count));
+    }
+    // The curve through all the points, of which the segments from point `offset` are drawn.
+    Status DrawCurve(const Pen* pen, const PointF* points, INT count, INT offset, INT numberOfSegments,
+                     REAL tension = 0.5f) {
+        return SetStatus(GdipDrawCurve3(nativeGraphics, NativePen(pen), points, count, offset, numberOfSegments, tension));
+    }
+    Status DrawCurve(const Pen* pen, const Point* points, INT count, INT offset, INT numberOfSegments,
+                     REAL tension = 0.5f) {
+        return SetStatus(GdipDrawCurve3I(nativeGraphics, NativePen(pen), points, count, offset, numberOfSegments, tension));
+    }
+    Status DrawClosedCurve(const Pen* pen, const PointF* points, INT count) {
+        return SetStatus(GdipDrawClosedCurve(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawClosedCurve(const Pen* pen, const Point* points, INT count) {
+        return SetStatus(GdipDrawClosedCurveI(nativeGraphics, NativePen(pen), points, count));
+    }
+    Status DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
+        return SetStatus(GdipDrawClosedCurve2(nativeGraphics, NativePen(pen), points, count, tension));
+    }
+    Status DrawClosedCurve(const Pen* pen, const Point* points, INT count, REAL tension) {
+        return SetStatus(GdipDrawClosedCurve2I(nativeGraphics, NativePen(pen), points, count, tension));
+    }
+    Status FillRectangles(const Brush* brush, const RectF* rects, INT count) {
+        return SetStatus(GdipFillRectangles(nativeGraphics, NativeBrush(brush), rects, count));
+    }
+    Status FillRectangles(const Brush* brush, const Rect* rects, INT count) {
+        return SetStatus(GdipFillRectanglesI(nativeGraphics, NativeBrush(brush), rects, count));
+    }
+    Status FillPolygon(const Brush* brush, const PointF* points, INT count) {
+        return FillPolygon(brush, points, count, FillModeAlternate);
+    }
+    Status FillPolygon(const Brush* brush, const Point* points, INT count) {
+        return FillPolygon(brush, points, count, FillModeAlternate);
+    }
+    Status FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode) {
+        return SetStatus(GdipFillPolygon(nativeGraphics, NativeBrush(brush), points, count, fillMode));
+    }
+    Status FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode) {
+        return SetStatus(GdipFillPolygonI(nativeGraphics, NativeBrush(brush), points, count, fillMode));
+    }
+    Status FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipFillPie(nativeGraphics, NativeBrush(brush), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status FillPie(const Brush* brush, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle) {
+        return SetStatus(GdipFillPieI(nativeGraphics, NativeBrush(brush), x, y, width, height, startAngle, sweepAngle));
+    }
+    Status FillPie(const Brush* brush, const RectF& r, REAL startAngle, REAL sweepAngle) {
+        return FillPie(brush, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status FillPie(const Brush* brush, const Rect& r, REAL startAngle, REAL sweepAngle) {
+        return FillPie(brush, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+    }
+    Status FillClosedCurve(const Brush* brush, const PointF* points, INT count) {
+        return SetStatus(GdipFillClosedCurve(nativeGraphics, NativeBrush(brush), points, count));
+    }
+    Status FillClosedCurve(const Brush* brush, const Point* points, INT count) {
+        return SetStatus(GdipFillClosedCurveI(nativeGraphics, NativeBrush(brush), points, count));
+    }
+    Status FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode,
+                           REAL tension = 0.5f) {
+        return SetStatus(GdipFillClosedCurve2(nativeGraphics, NativeBrush(brush), points, count, tension, fillMode));
+    }
+    Status FillClosedCurve(const Brush* brush, const Point* points, INT count, FillMode fillMode,
+                           REAL tension = 0.5f) {
+        return SetStatus(GdipFillClosedCurve2I(nativeGraphics, NativeBrush(brush), points, count, tension, fillMode));
+    }
+
 protected:
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
     static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }

@@ -62,6 +62,40 @@ public:
         return SetStatus(GdipVectorTransformMatrixPointsI(nativeMatrix, points, count));
     }
 
+    // The matrix that maps the rectangle's top-left, top-right and bottom-left corners to the
+    // three points.
+    Matrix(const RectF& rect, const PointF* dstplg) { lastResult = GdipCreateMatrix3(&rect, dstplg, &nativeMatrix); }
+    Matrix(const Rect& rect, const Point* dstplg) { lastResult = GdipCreateMatrix3I(&rect, dstplg, &nativeMatrix); }
+    Status Shear(REAL shearX, REAL shearY, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipShearMatrix(nativeMatrix, shearX, shearY, order));
+    }
+    // A turn about `center`: a move of the centre to the origin, the turn, and the move back.
+    Status RotateAt(REAL angle, const PointF& center, MatrixOrder order = MatrixOrderPrepend) {
+        if (order == MatrixOrderPrepend) {
+            SetStatus(GdipTranslateMatrix(nativeMatrix, center.X, center.Y, order));
+            SetStatus(GdipRotateMatrix(nativeMatrix, angle, order));
+            return SetStatus(GdipTranslateMatrix(nativeMatrix, -center.X, -center.Y, order));
+        }
+        SetStatus(GdipTranslateMatrix(nativeMatrix, -center.X, -center.Y, order));
+        SetStatus(GdipRotateMatrix(nativeMatrix, angle, order));
+        return SetStatus(GdipTranslateMatrix(nativeMatrix, center.X, center.Y, order));
+    }
+    BOOL IsInvertible() const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsMatrixInvertible(nativeMatrix, &result));
+        return result;
+    }
+    BOOL IsIdentity() const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsMatrixIdentity(nativeMatrix, &result));
+        return result;
+    }
+    BOOL Equals(const Matrix* matrix) const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsMatrixEqual(nativeMatrix, matrix ? matrix->nativeMatrix : nullptr, &result));
+        return result;
+    }
+
 protected:
     explicit Matrix(GpMatrix* native) : nativeMatrix(native) {}
 
@@ -69,6 +103,9 @@ protected:
 
     friend class Graphics;
     friend class GraphicsPath;
+    friend class Pen;
+    friend class LinearGradientBrush;
+    friend class RadiashadeBrush;
 };
 
 }  // namespace Gdiplus

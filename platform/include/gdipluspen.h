@@ -2,8 +2,11 @@
 #pragma once
 
 #include "gdiplusbrush.h"
+#include "gdiplusmatrix.h"
 
 namespace Gdiplus {
+
+class CustomLineCap;
 
 class Pen : public GdiplusWrapper {
 public:
@@ -93,7 +96,78 @@ public:
     }
 
 
+    // What the pen paints with: the kind of brush, and a copy of the brush itself (a Brush
+    // object whose GetType tells its kind), which the caller deletes.
+    PenType GetPenType() const {
+        PenType type = PenTypeUnknown;
+        SetStatus(GdipGetPenFillType(nativePen, &type));
+        return type;
+    }
+    Brush* GetBrush() const {
+        GpBrush* native = nullptr;
+        if (SetStatus(GdipGetPenBrushFill(nativePen, &native)) != Ok) return nullptr;
+        Brush* brush = Brush::Adopt(native);
+        if (!brush) SetStatus(OutOfMemory);
+        return brush;
+    }
+    Status SetBrush(const Brush* brush) {
+        return SetStatus(GdipSetPenBrushFill(nativePen, brush ? brush->nativeBrush : nullptr));
+    }
+    Unit GetUnit() const {
+        Unit unit = UnitWorld;
+        SetStatus(GdipGetPenUnit(nativePen, &unit));
+        return unit;
+    }
+    Status SetUnit(Unit unit) { return SetStatus(GdipSetPenUnit(nativePen, unit)); }
+    Pen* Clone() const {
+        GpPen* clone = nullptr;
+        SetStatus(GdipClonePen(nativePen, &clone));
+        return new Pen(clone);
+    }
+
+    // The transform that shapes the nib: a round pen drawn through it becomes an ellipse. It
+    // must stay invertible; a change that would make it singular is refused.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetPenTransform(nativePen)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyPenTransform(nativePen, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslatePenTransform(nativePen, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScalePenTransform(nativePen, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotatePenTransform(nativePen, angle, order));
+    }
+    // Stripes across the pen: rising pairs of positions from 0 to 1.
+    Status SetCompoundArray(const REAL* compoundArray, INT count) {
+        return SetStatus(GdipSetPenCompoundArray(nativePen, compoundArray, count));
+    }
+    INT GetCompoundArrayCount() const {
+        INT count = 0;
+        SetStatus(GdipGetPenCompoundCount(nativePen, &count));
+        return count;
+    }
+    Status GetCompoundArray(REAL* compoundArray, INT count) const {
+        return SetStatus(GdipGetPenCompoundArray(nativePen, compoundArray, count));
+    }
+    // Custom caps (gdipluslinecaps.h): the pen keeps a copy; the end then reports LineCapCustom
+    // until a plain cap is set there.
+    Status SetCustomStartCap(const CustomLineCap* customCap);
+    Status GetCustomStartCap(CustomLineCap* customCap) const;
+    Status SetCustomEndCap(const CustomLineCap* customCap);
+    Status GetCustomEndCap(CustomLineCap* customCap) const;
+
 protected:
+    explicit Pen(GpPen* native) : nativePen(native) {}
+
     GpPen* nativePen = nullptr;
 
     friend class Graphics;

@@ -299,3 +299,37 @@ protected:
 };
 
 }  // namespace Gdiplus
+
+namespace Gdiplus {
+
+// The type byte of each path point: its kind in the low three bits, flags above.
+enum PathPointType : BYTE {
+    PathPointTypeStart = 0,
+    PathPointTypeLine = 1,
+    PathPointTypeBezier = 3,
+    PathPointTypePathTypeMask = 0x07,
+    PathPointTypeDashMode = 0x10,
+    PathPointTypePathMarker = 0x20,
+    PathPointTypeCloseSubpath = 0x80,
+    PathPointTypeBezier3 = 3,
+};
+
+// What a custom line cap is: a shape of the caller's, or an adjustable arrow.
+enum CustomLineCapType : INT { CustomLineCapTypeDefault = 0, CustomLineCapTypeAdjustableArrow = 1 };
+
+// A path's points and types, as GetPathData hands them out; the arrays belong to the object.
+class PathData {
+public:
+    PathData() : Count(0), Points(nullptr), Types(nullptr) {}
+    ~PathData() {
+        delete[] Points;
+        delete[] Types;
+    }
+    PathData(const PathData&) = delete;
+    PathData& operator=(const PathData&) = delete;
+    INT Count;
+    PointF* Points;
+    BYTE* Types;
+};
+
+}  // namespace Gdiplus

@@ -8,4 +8,5 @@
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
 #include "gdipluspath.h"
+#include "gdipluslinecaps.h"
 #include "gdiplusgraphics.h"

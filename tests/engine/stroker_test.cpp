@@ -62,8 +62,10 @@ TEST(Stroker, MiterLimit) {
     const Case cases[] = {
         {LineJoin::Miter, 100, tipDist},         // within the limit: the full tip
         {LineJoin::MiterClipped, 100, tipDist},
-        {LineJoin::Miter, 2, 2 * 5},             // cut at limit * half width
-        {LineJoin::Miter, 1, 5},
+        // Past the limit the miter is cut where it is limit pen widths long from the inner
+        // corner, which this corner puts behind the bevel: the bevel stays.
+        {LineJoin::Miter, 2, 5 * std::abs(by)},
+        {LineJoin::Miter, 1, 5 * std::abs(by)},
         {LineJoin::MiterClipped, 2, 5 * std::abs(bx * 0 + by * -1)},  // bevel: its nearer end
         {LineJoin::Bevel, 100, 5 * std::abs(by)},
     };
@@ -74,6 +76,38 @@ TEST(Stroker, MiterLimit) {
         s.join = c.join;
         s.miterLimit = c.limit;
         std::vector<Contour> out = strokeContours({Contour{{{0, 0}, p, {0, 10}}, false}}, s);
+        double reach = -INFINITY;
+        for (const Contour& k : out)
+            for (PointF q : k.pts) reach = std::max(reach, (q.x - p.x) * bx + (q.y - p.y) * by);
+        EXPECT_NEAR(reach, c.reach, 1e-3);
+    }
+}
+
+// A corner of 60 degrees, pen width 10: the offset lines meet 10 from the corner point
+// (5 / cos 60), the inner corner 10 behind it, so the miter is 20 long, two pen widths. A limit
+// below that cuts the tip where the miter, measured from the inner corner, is limit pen widths
+// long: 10 * limit - 10 from the corner point; the bevel lies 2.5 from it.
+TEST(Stroker, MiterIsCutWhereItsLengthFromTheInnerCornerReachesTheLimit) {
+    const PointF p{50, 0};
+    const PointF end{float(50 - 50 * std::cos(M_PI / 3)), float(50 * std::sin(M_PI / 3))};
+    // The bisector of the outer side, pointing away from the corner.
+    const double bx = std::cos(-M_PI / 6), by = std::sin(-M_PI / 6);
+    struct Case { LineJoin join; float limit; double reach; };
+    const Case cases[] = {
+        {LineJoin::Miter, 2.5f, 10},    // within the limit: the full tip
+        {LineJoin::Miter, 2.0f, 10},    // exactly at it
+        {LineJoin::Miter, 1.5f, 5},     // 15 - 10
+        {LineJoin::Miter, 1.2f, 2.5},   // 12 - 10 falls short of the bevel: the bevel
+        {LineJoin::MiterClipped, 1.5f, 2.5},
+        {LineJoin::MiterClipped, 2.5f, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "join " << int(c.join) << " limit " << c.limit);
+        StrokeStyle s;
+        s.width = 10;
+        s.join = c.join;
+        s.miterLimit = c.limit;
+        std::vector<Contour> out = strokeContours({Contour{{{0, 0}, p, end}, false}}, s);
         double reach = -INFINITY;
         for (const Contour& k : out)
             for (PointF q : k.pts) reach = std::max(reach, (q.x - p.x) * bx + (q.y - p.y) * by);

@@ -33,6 +33,13 @@ struct LineGradient final : GpBrush {
     ARGB colors[2] = {0xFF000000, 0xFFFFFFFF};
     WrapMode wrap = WrapModeTile;
     bool gammaCorrection = false;
+    // A blend (factors of colors[1] at positions) or preset colours at positions; at most one of
+    // them is set, and without either the colours mix evenly along the axis.
+    std::vector<float> blendFactors, blendPositions;
+    std::vector<ARGB> presetColors;
+    std::vector<float> presetPositions;
+    // Brush space to world, applied before the world transform.
+    gfx::Matrix transform;
 };
 
 // A texture: its own premultiplied copy of the image (shared with its clones), so the image may
@@ -54,6 +61,8 @@ struct Radiashade final : GpBrush {
     gfx::PathGradientShape shape;
     int surroundCount = 1;
     WrapMode wrap = WrapModeClamp;
+    // Brush space to world, applied before the world transform.
+    gfx::Matrix transform;
 };
 
 }  // namespace gdip

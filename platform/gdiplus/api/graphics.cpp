@@ -73,19 +73,34 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
     if (!t.resolve(*g)) return Ok;
     gfx::StrokeStyle style = p->style;
     style.width = p->width;
+    // The pen's transform shapes the nib: the path is stroked with a round nib in the space the
+    // transform maps onto the pen's own, and the outline is mapped back through it.
+    gfx::Matrix nib = p->transform, unshape;
+    nib.dx = nib.dy = 0;
+    const bool shaped = !nib.isIdentity();
+    if (shaped) {
+        unshape = nib;
+        if (!unshape.invert()) return Ok;  // never so: the setters keep the transform invertible
+    }
+    const gfx::Matrix brushWorld = t.state.world;
+    gfx::Path shapedPath;
+    const gfx::Path* strokeWhat = &path;
     if (p->unit != UnitWorld) {
         // A width in a fixed unit does not follow the world transform: stroke in device space.
-        gfx::Matrix world = t.state.world;
         style.width = p->width * pixelsPerUnit(p->unit);
-        gfx::Path devicePath = path;
-        devicePath.transform(world);
+        shapedPath = path;
+        shapedPath.transform(t.state.world);
         t.state.world = gfx::Matrix();
-        auto paint = p->brush->makePaint(world);
-        gfx::strokePath(t.surface, devicePath, style, t.state, *paint);
-    } else {
-        auto paint = p->brush->makePaint(t.state.world);
-        gfx::strokePath(t.surface, path, style, t.state, *paint);
+        strokeWhat = &shapedPath;
     }
+    if (shaped) {
+        if (strokeWhat != &shapedPath) shapedPath = path;
+        shapedPath.transform(unshape);
+        strokeWhat = &shapedPath;
+        t.state.world = gfx::Matrix::product(nib, t.state.world);
+    }
+    auto paint = p->brush->makePaint(brushWorld);
+    gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
     return Ok;
 }

@@ -18,12 +18,24 @@ std::unique_ptr<GpBrush> LineGradient::clone() const {
     c->colors[1] = colors[1];
     c->wrap = wrap;
     c->gammaCorrection = gammaCorrection;
+    c->blendFactors = blendFactors;
+    c->blendPositions = blendPositions;
+    c->presetColors = presetColors;
+    c->presetPositions = presetPositions;
+    c->transform = transform;
     return c;
 }
 
 std::unique_ptr<gfx::Paint> LineGradient::makePaint(const gfx::Matrix& world) const {
-    return gfx::makeLinearGradientPaint(axis, world, gfx::makeRamp(colors[0], colors[1], gammaCorrection),
-                                        gfx::WrapMode(wrap));
+    gfx::GradientRamp ramp;
+    if (!presetColors.empty())
+        ramp = gfx::makeRamp(presetColors.data(), presetPositions.data(), int(presetColors.size()), gammaCorrection);
+    else if (!blendFactors.empty())
+        ramp = gfx::makeBlendedRamp(colors[0], colors[1], blendFactors.data(), blendPositions.data(),
+                                    int(blendFactors.size()), gammaCorrection);
+    else
+        ramp = gfx::makeRamp(colors[0], colors[1], gammaCorrection);
+    return gfx::makeLinearGradientPaint(axis, gfx::Matrix::product(transform, world), ramp, gfx::WrapMode(wrap));
 }
 
 }  // namespace gdip

@@ -56,12 +56,20 @@ struct SolidFill final : GpBrush {
 
 }  // namespace gdip
 
+struct GpCustomLineCap;
+
 struct GpPen : gdip::Object {
     float width = 1;
     Gdiplus::Unit unit = Gdiplus::UnitWorld;
     std::unique_ptr<GpBrush> brush;  // what the stroke is filled with
     gfx::StrokeStyle style;
     Gdiplus::DashStyle dashStyle = Gdiplus::DashStyleSolid;
+    // Shapes the nib: its linear part maps the round pen to an ellipse (the translation is not
+    // used). Always invertible.
+    gfx::Matrix transform;
+    // The custom caps the pen was given (copies), whose shapes are in style.customStartCap and
+    // style.customEndCap; null where the end has a plain cap.
+    std::shared_ptr<const GpCustomLineCap> customStartCap, customEndCap;
 };
 
 struct GpPath : gdip::Object {

@@ -74,6 +74,9 @@ GpStatus WINGDIPAPI GdipClonePen(GpPen* pen, GpPen** clone) {
     c->brush = p->brush->clone();
     c->style = p->style;
     c->dashStyle = p->dashStyle;
+    c->transform = p->transform;
+    c->customStartCap = p->customStartCap;
+    c->customEndCap = p->customEndCap;
     *clone = c;
     return Ok;
 }
@@ -188,6 +191,8 @@ GpStatus WINGDIPAPI GdipSetPenStartCap(GpPen* pen, LineCap startCap) {
     GpPen* p = lookup<GpPen>(pen);
     if (!p || !validLineCap(startCap)) return InvalidParameter;
     p->style.startCap = gfx::LineCap(startCap);
+    p->style.customStartCap.reset();
+    p->customStartCap.reset();
     return Ok;
 }
 
@@ -195,6 +200,8 @@ GpStatus WINGDIPAPI GdipSetPenEndCap(GpPen* pen, LineCap endCap) {
     GpPen* p = lookup<GpPen>(pen);
     if (!p || !validLineCap(endCap)) return InvalidParameter;
     p->style.endCap = gfx::LineCap(endCap);
+    p->style.customEndCap.reset();
+    p->customEndCap.reset();
     return Ok;
 }
 
@@ -204,20 +211,24 @@ GpStatus WINGDIPAPI GdipSetPenLineCap197819(GpPen* pen, LineCap startCap, LineCa
     p->style.startCap = gfx::LineCap(startCap);
     p->style.endCap = gfx::LineCap(endCap);
     p->style.dashCap = gfx::DashCap(dashCap);
+    p->style.customStartCap.reset();
+    p->style.customEndCap.reset();
+    p->customStartCap.reset();
+    p->customEndCap.reset();
     return Ok;
 }
 
 GpStatus WINGDIPAPI GdipGetPenStartCap(GpPen* pen, LineCap* startCap) {
     GpPen* p = lookup<GpPen>(pen);
     if (!p || !startCap) return InvalidParameter;
-    *startCap = LineCap(p->style.startCap);
+    *startCap = p->customStartCap ? LineCapCustom : LineCap(p->style.startCap);
     return Ok;
 }
 
 GpStatus WINGDIPAPI GdipGetPenEndCap(GpPen* pen, LineCap* endCap) {
     GpPen* p = lookup<GpPen>(pen);
     if (!p || !endCap) return InvalidParameter;
-    *endCap = LineCap(p->style.endCap);
+    *endCap = p->customEndCap ? LineCapCustom : LineCap(p->style.endCap);
     return Ok;
 }
 

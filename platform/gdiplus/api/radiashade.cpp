@@ -16,11 +16,12 @@ std::unique_ptr<GpBrush> Radiashade::clone() const {
     c->shape = shape;
     c->surroundCount = surroundCount;
     c->wrap = wrap;
+    c->transform = transform;
     return c;
 }
 
 std::unique_ptr<gfx::Paint> Radiashade::makePaint(const gfx::Matrix& world) const {
-    return gfx::makePathGradientPaint(shape, world, gfx::WrapMode(wrap));
+    return gfx::makePathGradientPaint(shape, gfx::Matrix::product(transform, world), gfx::WrapMode(wrap));
 }
 
 }  // namespace gdip

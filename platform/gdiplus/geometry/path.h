@@ -65,6 +65,15 @@ public:
     bool empty() const { return points.empty(); }
     void reset();
 
+    // True when the next addition continues the last figure: the path has points, the last
+    // figure is not closed, and no startFigure came after it.
+    bool figureOpen() const { return !newFigure_ && !points.empty(); }
+    // After points and types were written directly: the next addition continues the last
+    // figure unless that figure is closed.
+    void resumeLastFigure() {
+        newFigure_ = points.empty() || (types.back() & PathPointType::CloseSubpath) != 0;
+    }
+
 private:
     // Makes `first` the current point: a Start point of a new figure, a
     // connecting Line in an open figure, or nothing if it is already there.

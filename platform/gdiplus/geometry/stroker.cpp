@@ -1,9 +1,11 @@
 #include "geometry/stroker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "geometry/caps.h"
+#include "geometry/custom_cap.h"
 #include "geometry/dasher.h"
 
 namespace gfx {
@@ -122,13 +124,19 @@ void appendJoin(std::vector<PointF>& out, JoinContext& ctx, float d, PointF p, P
         if (cosHalf * limit >= 1) {
             out.push_back(add(p, scaled(u, float(d / cosHalf))));
         } else if (ctx.style.join == LineJoin::Miter) {
-            // Cut the tip by the line perpendicular to u at distance
-            // limit * d from p, where each offset line meets it.
-            const double reach = limit * d;
-            const double ta = (reach - dot(a, u)) / std::max(1e-9f, dot(din, u));
-            const double tb = (reach - dot(b, u)) / std::max(1e-9f, -dot(dout, u));
-            out.push_back(add(pa, scaled(din, float(ta))));
-            out.push_back(add(pb, scaled(dout, float(-tb))));
+            // Cut the tip by the line perpendicular to u where the miter,
+            // measured from the inner corner of the line walls, is limit
+            // pen widths long. The inner wall lies w - d from p on the
+            // other side, so its corner is (w - d) / cosHalf behind p. A
+            // cut that would not reach past the bevel leaves the bevel.
+            const double w = 2.0 * ctx.hw;
+            const double reach = limit * w - (w - d) / cosHalf;
+            if (reach > d * cosHalf) {
+                const double ta = (reach - dot(a, u)) / std::max(1e-9f, dot(din, u));
+                const double tb = (reach - dot(b, u)) / std::max(1e-9f, -dot(dout, u));
+                out.push_back(add(pa, scaled(din, float(ta))));
+                out.push_back(add(pb, scaled(dout, float(-tb))));
+            }
         }
         break;
     }
@@ -265,12 +273,111 @@ void strokeDashes(std::vector<Contour>& result, const Contour& c, JoinContext& c
     }
 }
 
+// The polyline moved `d` across, along +perp of each segment (the other way
+// for a negative d), corners mitred. False when it has fewer than two distinct points.
+bool offsetContour(const Contour& c, float d, const StrokeStyle& style, float tolerance, Contour& out) {
+    Polyline pl;
+    if (!prepare(c, c.closed, pl)) return false;
+    out.pts.clear();
+    out.closed = c.closed;
+    if (d == 0) {
+        out.pts = pl.pts;
+        return true;
+    }
+    StrokeStyle mitred = style;
+    mitred.join = LineJoin::Miter;
+    JoinContext ctx{mitred, std::abs(d), tolerance};
+    // The right side is the left side of the walk backwards.
+    if (d < 0) {
+        std::reverse(pl.pts.begin(), pl.pts.end());
+        std::reverse(pl.dir.begin(), pl.dir.end());
+        std::reverse(pl.len.begin(), pl.len.end());
+        for (PointF& v : pl.dir) v = neg(v);
+        if (c.closed) {
+            // Segment i runs from point i to i + 1, and the closing one from the last point
+            // to the first: reversed, that order is one step on.
+            std::rotate(pl.dir.begin(), pl.dir.begin() + 1, pl.dir.end());
+            std::rotate(pl.len.begin(), pl.len.begin() + 1, pl.len.end());
+        }
+    }
+    const float a = std::abs(d);
+    const size_t n = pl.pts.size();
+    if (c.closed) {
+        for (size_t i = 0; i < n; ++i) {
+            const size_t prev = (i + n - 1) % n;
+            appendJoin(out.pts, ctx, a, pl.pts[i], pl.dir[prev], pl.dir[i], pl.len[prev], pl.len[i]);
+        }
+    } else {
+        out.pts.push_back(add(pl.pts[0], perp(pl.dir[0], a)));
+        for (size_t i = 1; i + 1 < n; ++i)
+            appendJoin(out.pts, ctx, a, pl.pts[i], pl.dir[i - 1], pl.dir[i], pl.len[i - 1], pl.len[i]);
+        out.pts.push_back(add(pl.pts[n - 1], perp(pl.dir[n - 2], a)));
+    }
+    if (d < 0) std::reverse(out.pts.begin(), out.pts.end());
+    return true;
+}
+
 }  // namespace
 
 std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style, float tolerance) {
     std::vector<Contour> result;
     const float hw = style.width / 2;
     if (!(hw > 0) || !std::isfinite(hw)) return result;
+    if (style.customStartCap || style.customEndCap) {
+        // The custom caps' shapes at the open contours' ends, the lines shortened by their
+        // insets and stroked with the base caps.
+        StrokeStyle line = style;
+        line.customStartCap.reset();
+        line.customEndCap.reset();
+        if (style.customStartCap) line.startCap = style.customStartCap->baseCap;
+        if (style.customEndCap) line.endCap = style.customEndCap->baseCap;
+        std::vector<Contour> lines;
+        Polyline pl;
+        for (const Contour& c : in) {
+            if (c.closed || !prepare(c, false, pl)) {
+                lines.push_back(c);
+                continue;
+            }
+            const PointF start = pl.pts.front(), end = pl.pts.back();
+            const PointF outStart = neg(pl.dir.front()), outEnd = pl.dir.back();
+            if (style.customStartCap)
+                appendCustomCap(result, *style.customStartCap, start, outStart, style.width, tolerance);
+            if (style.customEndCap) appendCustomCap(result, *style.customEndCap, end, outEnd, style.width, tolerance);
+            Contour trimmed{pl.pts, false};
+            PointF dir;
+            const float inStart = style.customStartCap ? style.customStartCap->baseInset * style.width : 0;
+            const float inEnd = style.customEndCap ? style.customEndCap->baseInset * style.width : 0;
+            // A line wholly within its caps' insets is not drawn.
+            if (trimPolyline(trimmed.pts, inStart, inEnd, dir)) lines.push_back(std::move(trimmed));
+        }
+        std::vector<Contour> stroked = strokeContours(lines, line, tolerance);
+        for (Contour& c : stroked) result.push_back(std::move(c));
+        return result;
+    }
+    if (style.compound.size() >= 2) {
+        // Each stripe [a, b] is a pen (b - a) wide along the contour moved to the stripe's
+        // middle, (a + b) / 2 - 0.5 pen widths along +perp from the centre line.
+        for (size_t k = 0; k + 1 < style.compound.size(); k += 2) {
+            const float a = style.compound[k], b = style.compound[k + 1];
+            StrokeStyle stripe = style;
+            stripe.compound.clear();
+            stripe.width = (b - a) * style.width;
+            if (!(stripe.width > 0)) continue;
+            // Dash lengths stay those of the whole pen.
+            const float scale = style.width / stripe.width;
+            for (float& v : stripe.dashPattern) v *= scale;
+            stripe.dashOffset *= scale;
+            stripe.alignment = PenAlignment::Center;
+            const float along = ((a + b) / 2 - 0.5f) * style.width;
+            std::vector<Contour> moved;
+            Contour m;
+            for (const Contour& c : in)
+                if (offsetContour(c, along, style, tolerance, m)) moved.push_back(m);
+            std::vector<Contour> part = strokeContours(moved, stripe, tolerance);
+            for (Contour& c : part) result.push_back(std::move(c));
+        }
+        return result;
+    }
     JoinContext ctx{style, hw, tolerance};
     Polyline pl;
     std::vector<Dash> dashes;

@@ -6,6 +6,7 @@
 // only: nothing here knows about pixels.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "geometry/flatten.h"
@@ -22,6 +23,7 @@ enum class LineCap {
 enum class DashCap { Flat = 0, Round = 2, Triangle = 3 };
 enum class LineJoin { Miter = 0, Bevel = 1, Round = 2, MiterClipped = 3 };
 enum class PenAlignment { Center = 0, Inset = 1 };
+struct CustomCap;
 
 struct StrokeStyle {
     float width = 1;
@@ -30,12 +32,19 @@ struct StrokeStyle {
     DashCap dashCap = DashCap::Flat;
     LineJoin join = LineJoin::Miter;
     // Largest allowed ratio of miter length (inner corner to outer tip) to pen
-    // width. Past it, Miter cuts the tip off at that distance and
-    // MiterClipped falls back to a bevel.
+    // width. Past it, Miter cuts the tip off where the miter measured from
+    // the inner corner is that long, and MiterClipped falls back to a bevel.
     float miterLimit = 10;
     PenAlignment alignment = PenAlignment::Center;
     std::vector<float> dashPattern;  // dash, gap, dash, ... in pen widths; empty = solid
     float dashOffset = 0;            // in pen widths
+    // Compound line: pairs of positions across the pen, 0 to 1, each pair a stripe drawn
+    // between them; empty = one solid band. Position 0 is the left edge of the pen seen along
+    // the line's direction on a y-down screen (the top of a line drawn left to right).
+    std::vector<float> compound;
+    // Custom caps (custom_cap.h) at the contour's start and end, in place of startCap and
+    // endCap when set.
+    std::shared_ptr<const CustomCap> customStartCap, customEndCap;
 };
 
 // Outlines of the stroked contours, in the same space as the input.
@@ -54,6 +63,14 @@ struct StrokeStyle {
 // too wide for the figure to hold the stroke, and on open contours, the
 // stroke is centred. Dashes of an inset pen run along the contour moved half
 // a pen width inwards.
+//
+// A custom cap shortens the open contour by its base inset, ends the line
+// with its base cap, and adds its own shape at the contour's end point,
+// pointing along the contour's direction there.
+//
+// A compound pen draws each stripe as a pen of the stripe's width along the
+// contour moved across to the stripe's middle (its corners mitred), with the
+// pen's caps, joins and dashes (dash lengths stay in the whole pen's widths).
 //
 // `tolerance` bounds the error of round joins and caps (same units).
 // Contours of fewer than two distinct points draw nothing. Zero-length

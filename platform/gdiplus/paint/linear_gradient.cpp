@@ -44,21 +44,89 @@ uint32_t fromLinear(double v) { return uint32_t(std::lround(std::pow(std::clamp(
 
 }  // namespace
 
-GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected) {
+namespace {
+
+// The mix of two straight colours at t from a (0) to b (1), premultiplied.
+uint32_t mix(uint32_t a, uint32_t b, double t, bool gammaCorrected) {
+    uint32_t argb = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        uint32_t v;
+        if (gammaCorrected && shift < 24) v = fromLinear(toLinear(ca) + (toLinear(cb) - toLinear(ca)) * t);
+        else v = uint32_t(std::lround(ca + (double(cb) - ca) * t));
+        argb |= v << shift;
+    }
+    return premultiply(argb);
+}
+
+// Entry i of a ramp is the value at t = i / 255 of the piecewise linear function through the
+// (position, value) pairs, handed to `at` as the segment and the fraction within it.
+template <typename At>
+GradientRamp sampleRamp(const float* positions, int count, At at) {
     GradientRamp ramp;
+    int k = 0;
     for (int i = 0; i < 256; ++i) {
         const double t = i / 255.0;
-        uint32_t argb = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t a = (color1 >> shift) & 0xFF, b = (color2 >> shift) & 0xFF;
-            uint32_t v;
-            if (gammaCorrected && shift < 24) v = fromLinear(toLinear(a) + (toLinear(b) - toLinear(a)) * t);
-            else v = uint32_t(std::lround(a + (double(b) - a) * t));
-            argb |= v << shift;
-        }
-        ramp[i] = premultiply(argb);
+        while (k + 2 < count && t > positions[k + 1]) ++k;
+        const double span = double(positions[k + 1]) - positions[k];
+        const double f = span > 0 ? std::clamp((t - positions[k]) / span, 0.0, 1.0) : 1.0;
+        ramp[size_t(i)] = at(k, f);
     }
     return ramp;
+}
+
+}  // namespace
+
+GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected) {
+    GradientRamp ramp;
+    for (int i = 0; i < 256; ++i) ramp[size_t(i)] = mix(color1, color2, i / 255.0, gammaCorrected);
+    return ramp;
+}
+
+GradientRamp makeRamp(const uint32_t* colors, const float* positions, int count, bool gammaCorrected) {
+    return sampleRamp(positions, count,
+                      [&](int k, double f) { return mix(colors[k], colors[k + 1], f, gammaCorrected); });
+}
+
+GradientRamp makeBlendedRamp(uint32_t color1, uint32_t color2, const float* factors, const float* positions,
+                             int count, bool gammaCorrected) {
+    return sampleRamp(positions, count, [&](int k, double f) {
+        return mix(color1, color2, factors[k] + (double(factors[k + 1]) - factors[k]) * f, gammaCorrected);
+    });
+}
+
+void triangularBlend(float focus, float scale, std::vector<float>& factors, std::vector<float>& positions) {
+    factors.clear();
+    positions.clear();
+    if (focus > 0) factors.push_back(0), positions.push_back(0);
+    factors.push_back(scale), positions.push_back(focus);
+    if (focus < 1) factors.push_back(0), positions.push_back(1);
+}
+
+void bellBlend(float focus, float scale, std::vector<float>& factors, std::vector<float>& positions) {
+    // Each side is the normal distribution's cumulative curve from two standard deviations below
+    // its mean to two above, stretched to run from 0 to `scale` over the side.
+    constexpr int kSamples = 32;
+    constexpr double kSpread = 2.0;
+    const double lo = std::erf(-kSpread / std::numbers::sqrt2), hi = std::erf(kSpread / std::numbers::sqrt2);
+    auto rise = [&](double s) { return (std::erf((s * 2 - 1) * kSpread / std::numbers::sqrt2) - lo) / (hi - lo); };
+    factors.clear();
+    positions.clear();
+    if (focus > 0)
+        for (int i = 0; i < kSamples; ++i) {
+            const double s = double(i) / kSamples;
+            factors.push_back(float(scale * rise(s)));
+            positions.push_back(float(focus * s));
+        }
+    factors.push_back(scale);
+    positions.push_back(focus);
+    if (focus < 1)
+        for (int i = 1; i <= kSamples; ++i) {
+            const double s = double(i) / kSamples;
+            factors.push_back(float(scale * rise(1 - s)));
+            positions.push_back(float(focus + (1 - double(focus)) * s));
+        }
+    positions.back() = 1;
 }
 
 namespace {

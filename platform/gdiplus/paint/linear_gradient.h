@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "geometry/matrix.h"
 #include "paint/paint.h"
@@ -33,6 +34,21 @@ GradientAxis axisOverRect(RectF rect, float degrees, bool scaled);
 // straight ARGB; with gamma correction the colour channels are interpolated in linear light.
 using GradientRamp = std::array<uint32_t, 256>;
 GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected);
+
+// A ramp through colours at positions from 0 to 1 (at least two; the positions rising, the first
+// 0 and the last 1), each entry the mix of the two colours about it; with gamma correction the
+// colour channels mix in linear light. With the colours colour 1 and colour 2 and the
+// positions of a blend, the factors of colour 2 make a blended ramp.
+GradientRamp makeRamp(const uint32_t* colors, const float* positions, int count, bool gammaCorrected);
+GradientRamp makeBlendedRamp(uint32_t color1, uint32_t color2, const float* factors, const float* positions,
+                             int count, bool gammaCorrected);
+
+// Blends of a set shape: factors of colour 2 at positions from 0 to 1, rising from 0 to `scale`
+// at `focus` and falling back to 0 at 1 (a side of no length is left out). The triangular blend
+// is straight; the bell blend follows a normal distribution's S-shaped curve on each side,
+// sampled finely enough that the ramp between the samples is smooth.
+void triangularBlend(float focus, float scale, std::vector<float>& factors, std::vector<float>& positions);
+void bellBlend(float focus, float scale, std::vector<float>& factors, std::vector<float>& positions);
 
 // The paint of a gradient whose axis is given in brush space, drawn through `brushToDevice`.
 // Tile repeats t every 1, FlipX and FlipXY mirror every second repeat, FlipY repeats as Tile

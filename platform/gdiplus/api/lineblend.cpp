@@ -1,0 +1,168 @@
+// Linear gradients beyond two colours: blends (how far towards the second colour the gradient is
+// at each position), preset colours at positions, the bell and triangular blend shapes, and the
+// brush's transform.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "api/brushes.h"
+#include "api/target.h"
+
+using namespace Gdiplus;
+using gdip::lookup;
+
+namespace {
+
+// Longer blends are refused before anything is read: the ramp has 256 entries, and no blend
+// needs more than a few thousand positions to shape it.
+constexpr INT kMaxBlendCount = 1 << 16;
+
+// Positions of a blend or of preset colours: at least two, finite, rising (equal neighbours
+// allowed), the first 0 and the last 1.
+bool validPositions(const REAL* positions, INT count) {
+    if (!positions || count < 2 || count > kMaxBlendCount) return false;
+    if (positions[0] != 0 || positions[count - 1] != 1) return false;
+    for (INT i = 1; i < count; ++i)
+        if (!std::isfinite(positions[i]) || positions[i] < positions[i - 1]) return false;
+    return true;
+}
+
+bool unitValue(REAL v) { return std::isfinite(v) && v >= 0 && v <= 1; }
+
+bool validOrder(MatrixOrder order) { return order == MatrixOrderPrepend || order == MatrixOrderAppend; }
+gfx::MatrixOrder orderOf(MatrixOrder order) {
+    return order == MatrixOrderAppend ? gfx::MatrixOrder::Append : gfx::MatrixOrder::Prepend;
+}
+
+// Sets a blend made by `shape` for a focus and scale, both within 0 and 1.
+template <typename Shape>
+GpStatus setShapedBlend(GpLineGradient* brush, REAL focus, REAL scale, Shape shape) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !unitValue(focus) || !unitValue(scale)) return InvalidParameter;
+    shape(focus, scale, b->blendFactors, b->blendPositions);
+    b->presetColors.clear();
+    b->presetPositions.clear();
+    return Ok;
+}
+
+// Changes the brush's transform by `change` unless the result is not finite or not invertible,
+// in which case the brush keeps its transform.
+template <typename Change>
+GpStatus changeTransform(GpLineGradient* brush, Change change) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b) return InvalidParameter;
+    gfx::Matrix m = b->transform;
+    change(m);
+    if (!gdip::finite({m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}) || !m.isInvertible()) return InvalidParameter;
+    b->transform = m;
+    return Ok;
+}
+
+}  // namespace
+
+extern "C" {
+
+GpStatus WINGDIPAPI GdipSetLineBlend(GpLineGradient* brush, const REAL* blend, const REAL* positions, INT count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !blend || !validPositions(positions, count)) return InvalidParameter;
+    for (INT i = 0; i < count; ++i)
+        if (!unitValue(blend[i])) return InvalidParameter;
+    b->blendFactors.assign(blend, blend + count);
+    b->blendPositions.assign(positions, positions + count);
+    b->presetColors.clear();
+    b->presetPositions.clear();
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetLineBlendCount(GpLineGradient* brush, INT* count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !count) return InvalidParameter;
+    *count = INT(b->blendFactors.size());
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetLineBlend(GpLineGradient* brush, REAL* blend, REAL* positions, INT count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
+    if (size_t(count) < b->blendFactors.size()) return InsufficientBuffer;
+    std::copy(b->blendFactors.begin(), b->blendFactors.end(), blend);
+    std::copy(b->blendPositions.begin(), b->blendPositions.end(), positions);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetLinePresetBlend(GpLineGradient* brush, const ARGB* blend, const REAL* positions, INT count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !blend || !validPositions(positions, count)) return InvalidParameter;
+    b->presetColors.assign(blend, blend + count);
+    b->presetPositions.assign(positions, positions + count);
+    b->blendFactors.clear();
+    b->blendPositions.clear();
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetLinePresetBlendCount(GpLineGradient* brush, INT* count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !count) return InvalidParameter;
+    *count = INT(b->presetColors.size());
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipGetLinePresetBlend(GpLineGradient* brush, ARGB* blend, REAL* positions, INT count) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
+    // Without preset colours there is nothing to hand out.
+    if (b->presetColors.empty()) return GenericError;
+    if (size_t(count) < b->presetColors.size()) return InsufficientBuffer;
+    std::copy(b->presetColors.begin(), b->presetColors.end(), blend);
+    std::copy(b->presetPositions.begin(), b->presetPositions.end(), positions);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetLineSigmaBlend(GpLineGradient* brush, REAL focus, REAL scale) {
+    return setShapedBlend(brush, focus, scale, gfx::bellBlend);
+}
+
+GpStatus WINGDIPAPI GdipSetLineLinearBlend(GpLineGradient* brush, REAL focus, REAL scale) {
+    return setShapedBlend(brush, focus, scale, gfx::triangularBlend);
+}
+
+GpStatus WINGDIPAPI GdipSetLineTransform(GpLineGradient* brush, const GpMatrix* matrix) {
+    const GpMatrix* m = lookup<GpMatrix>(const_cast<GpMatrix*>(matrix));
+    if (!m) return InvalidParameter;
+    return changeTransform(brush, [&](gfx::Matrix& t) { t = m->matrix; });
+}
+
+GpStatus WINGDIPAPI GdipGetLineTransform(GpLineGradient* brush, GpMatrix* matrix) {
+    auto* b = lookup<gdip::LineGradient>(brush);
+    GpMatrix* m = lookup<GpMatrix>(matrix);
+    if (!b || !m) return InvalidParameter;
+    m->matrix = b->transform;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipResetLineTransform(GpLineGradient* brush) {
+    return changeTransform(brush, [](gfx::Matrix& t) { t = gfx::Matrix(); });
+}
+
+GpStatus WINGDIPAPI GdipMultiplyLineTransform(GpLineGradient* brush, const GpMatrix* matrix, MatrixOrder order) {
+    const GpMatrix* m = lookup<GpMatrix>(const_cast<GpMatrix*>(matrix));
+    if (!m || !validOrder(order)) return InvalidParameter;
+    return changeTransform(brush, [&](gfx::Matrix& t) { t.multiply(m->matrix, orderOf(order)); });
+}
+
+GpStatus WINGDIPAPI GdipTranslateLineTransform(GpLineGradient* brush, REAL dx, REAL dy, MatrixOrder order) {
+    if (!validOrder(order) || !gdip::finite({dx, dy})) return InvalidParameter;
+    return changeTransform(brush, [&](gfx::Matrix& t) { t.translate(dx, dy, orderOf(order)); });
+}
+
+GpStatus WINGDIPAPI GdipScaleLineTransform(GpLineGradient* brush, REAL sx, REAL sy, MatrixOrder order) {
+    if (!validOrder(order) || !gdip::finite({sx, sy})) return InvalidParameter;
+    return changeTransform(brush, [&](gfx::Matrix& t) { t.scale(sx, sy, orderOf(order)); });
+}
+
+GpStatus WINGDIPAPI GdipRotateLineTransform(GpLineGradient* brush, REAL angle, MatrixOrder order) {
+    if (!validOrder(order) || !gdip::finite({angle})) return InvalidParameter;
+    return changeTransform(brush, [&](gfx::Matrix& t) { t.rotate(angle, orderOf(order)); });
+}
+
+}  // extern "C"
