@@ -215,8 +215,9 @@ TEST_F(BrushTest, DocumentedNamesDrawAsTheirTwins) {
         ASSERT_EQ(gradient.GetLastStatus(), Ok);
         gradient.SetCenterColor(Color(255, 255, 255, 0));
         EXPECT_EQ(g.FillRectangle(&gradient, 0, 0, 120, 80), Ok);
-        if (documented) EXPECT_EQ(g.DrawString(u"Ag", -1, &font, PointF(5, 50), &ink), Ok);
-        else EXPECT_EQ(g.Typeslate(u"Ag", -1, &font, PointF(5, 50), &ink), Ok);
+        const Status drawn = documented ? g.DrawString(u"Ag", -1, &font, PointF(5, 50), &ink)
+                                        : g.Typeslate(u"Ag", -1, &font, PointF(5, 50), &ink);
+        EXPECT_EQ(drawn, Ok);
         pictures[documented] = snapshot();
     }
     EXPECT_EQ(pictures[0], pictures[1]);

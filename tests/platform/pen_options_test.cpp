@@ -116,7 +116,9 @@ TEST_F(PenOptionsTest, UnitsAndTransformsRoundTripAndRefuseWhatCannotBe) {
         EXPECT_EQ(c.change(), c.status);
         Matrix after;
         ASSERT_EQ(pen.GetTransform(&after), Ok);
-        if (c.status != Ok) EXPECT_TRUE(after.Equals(&before));
+        if (c.status != Ok) {
+            EXPECT_TRUE(after.Equals(&before));
+        }
     }
     // Scale (2, 3), then a quarter turn appended, then a move prepended.
     Matrix want(2, 0, 0, 3, 0, 0);
