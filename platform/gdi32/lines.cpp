@@ -1,4 +1,5 @@
-// Lines and polygons on a device context: MoveToEx, LineTo, Polyline, Polygon.
+// Lines and polygons on a device context: MoveToEx, LineTo, Polyline, Polygon, and the curved
+// figures made of them: RoundRect, Arc, Pie.
 //
 // A one-pixel pen draws by Bresenham's walk, the last pixel of each line left out as GDI does,
 // with the patterned styles' dashes (cosmetic lengths: dash 18 on 6 off, dot 3 on 3 off, ...);
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "core/error.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kMaxCoord = 1 << 27;
 constexpr int kMaxPoints = 1 << 20;
+constexpr double kPi = std::numbers::pi;
 
 bool validPoints(const POINT* points, int count) {
     if (!points || count < 0 || count > kMaxPoints) return false;
@@ -202,17 +205,11 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
     return TRUE;
 }
 
-// The polygon's interior with the brush (by the fill mode), then its closed outline with the pen.
-BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
-    DrawTarget t;
-    if (!dcTarget(hdc, t)) {
-        if (!findDC(hdc)) setLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if (!validPoints(points, count) || count < 2) {
-        setLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+namespace {
+
+// A closed figure: the interior with the DC's brush (by its fill mode), then the outline with
+// its pen. Points in DC coordinates.
+void drawFigure(DrawTarget& t, const POINT* points, int count) {
     const BrushPaint brush = brushPaint(static_cast<HBRUSH>(t.dc->brush), t.dc);
     if (brush.valid) {
         std::vector<gfx::PointF> pts;
@@ -228,6 +225,130 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
         }, 0, brush);
     }
     drawLines(t, points, count, true);
+}
+
+bool validBox(int left, int top, int right, int bottom) {
+    for (int v : {left, top, right, bottom})
+        if (v < -kMaxCoord || v > kMaxCoord) return false;
+    return true;
+}
+
+// Points along the ellipse inscribed in the box [left, right) x [top, bottom), whose pixel centres
+// run from left to right - 1: from parameter angle `from` through `sweep` (radians; negative is
+// counterclockwise on the screen), rounded to pixels, repeats dropped.
+void ellipsePoints(std::vector<POINT>& out, double cx, double cy, double rx, double ry, double from, double sweep) {
+    const double perimeter = std::abs(sweep) * std::max(rx, ry);
+    const int n = std::clamp(int(perimeter / 2), 4, 4096);
+    for (int i = 0; i <= n; ++i) {
+        const double a = from + sweep * i / n;
+        const POINT p{LONG(std::lround(cx + rx * std::cos(a))), LONG(std::lround(cy + ry * std::sin(a)))};
+        if (out.empty() || out.back().x != p.x || out.back().y != p.y) out.push_back(p);
+    }
+}
+
+// The parameter angle of the ellipse point in the direction of (x, y) from the box's centre.
+double angleTowards(double cx, double cy, double rx, double ry, int x, int y) {
+    const double theta = std::atan2(double(y) - cy, double(x) - cx);
+    return std::atan2(std::max(rx, 0.5) * std::sin(theta), std::max(ry, 0.5) * std::cos(theta));
+}
+
+struct ArcGeometry {
+    double cx, cy, rx, ry, from, sweep;
+};
+
+// An arc counterclockwise (GDI's default direction) from the radial through the start point to
+// the one through the end point; the same radial twice is the whole ellipse.
+ArcGeometry arcOf(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    ArcGeometry g;
+    g.cx = (left + right - 1) / 2.0, g.cy = (top + bottom - 1) / 2.0;
+    g.rx = (right - left - 1) / 2.0, g.ry = (bottom - top - 1) / 2.0;
+    const double centreX = (left + right) / 2.0, centreY = (top + bottom) / 2.0;
+    g.from = angleTowards(centreX, centreY, g.rx, g.ry, xs, ys);
+    double to = angleTowards(centreX, centreY, g.rx, g.ry, xe, ye);
+    // Counterclockwise on a screen whose y grows downwards: the parameter decreases.
+    while (to >= g.from) to -= 2 * kPi;
+    while (to < g.from - 2 * kPi) to += 2 * kPi;
+    if (std::abs(to - g.from) < 1e-9) to = g.from - 2 * kPi;
+    g.sweep = to - g.from;
+    return g;
+}
+
+bool targetOrError(HDC hdc, DrawTarget& t) {
+    if (dcTarget(hdc, t)) return true;
+    if (!findDC(hdc)) setLastError(ERROR_INVALID_HANDLE);
+    return false;
+}
+
+}  // namespace
+
+// The polygon's interior with the brush (by the fill mode), then its closed outline with the pen.
+BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
+    DrawTarget t;
+    if (!targetOrError(hdc, t)) return FALSE;
+    if (!validPoints(points, count) || count < 2) {
+        setLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    drawFigure(t, points, count);
+    targetChanged(t);
+    return TRUE;
+}
+
+// A rectangle with corners rounded by quarters of a width x height ellipse, in the box
+// [left, right) x [top, bottom): filled with the brush, outlined with the pen.
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    DrawTarget t;
+    if (!targetOrError(hdc, t)) return FALSE;
+    if (!validBox(left, top, right, bottom) || std::abs(width) > kMaxCoord || std::abs(height) > kMaxCoord) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 2 || bottom - top < 2) return TRUE;
+    const double x0 = left, y0 = top, x1 = right - 1, y1 = bottom - 1;
+    const double rx = std::clamp(std::abs(width) / 2.0, 0.0, (x1 - x0) / 2), ry = std::clamp(std::abs(height) / 2.0, 0.0, (y1 - y0) / 2);
+    std::vector<POINT> pts;
+    ellipsePoints(pts, x1 - rx, y0 + ry, rx, ry, -kPi / 2, kPi / 2);  // top right
+    ellipsePoints(pts, x1 - rx, y1 - ry, rx, ry, 0, kPi / 2);          // bottom right
+    ellipsePoints(pts, x0 + rx, y1 - ry, rx, ry, kPi / 2, kPi / 2);   // bottom left
+    ellipsePoints(pts, x0 + rx, y0 + ry, rx, ry, kPi, kPi / 2);       // top left
+    drawFigure(t, pts.data(), int(pts.size()));
+    targetChanged(t);
+    return TRUE;
+}
+
+// The part of the box's ellipse counterclockwise from the radial through (xStart, yStart) to the
+// one through (xEnd, yEnd), with the pen; the current position is neither used nor changed.
+BOOL WINAPI Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    DrawTarget t;
+    if (!targetOrError(hdc, t)) return FALSE;
+    if (!validBox(left, top, right, bottom) || !validBox(xStart, yStart, xEnd, yEnd)) return FALSE;
+    const ArcGeometry g = arcOf(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    std::vector<POINT> pts;
+    ellipsePoints(pts, g.cx, g.cy, g.rx, g.ry, g.from, g.sweep);
+    if (pts.size() >= 2) {
+        drawLines(t, pts.data(), int(pts.size()), false);
+        // A one-pixel pen's lines leave out their last point; the arc's last point is part of it.
+        if (const GdiObject* pen = penOf(*t.dc); pen && pen->width <= 1) {
+            const POINT end[2] = {pts.back(), POINT{pts.back().x + 1, pts.back().y}};
+            drawLines(t, end, 2, false);
+        }
+    }
+    targetChanged(t);
+    return TRUE;
+}
+
+// The arc's wedge: the arc and the two radials to the centre, filled with the brush and outlined
+// with the pen.
+BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    DrawTarget t;
+    if (!targetOrError(hdc, t)) return FALSE;
+    if (!validBox(left, top, right, bottom) || !validBox(xStart, yStart, xEnd, yEnd)) return FALSE;
+    const ArcGeometry g = arcOf(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    std::vector<POINT> pts;
+    ellipsePoints(pts, g.cx, g.cy, g.rx, g.ry, g.from, g.sweep);
+    pts.push_back(POINT{LONG(std::lround(g.cx)), LONG(std::lround(g.cy))});
+    drawFigure(t, pts.data(), int(pts.size()));
     targetChanged(t);
     return TRUE;
 }

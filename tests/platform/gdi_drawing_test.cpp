@@ -509,3 +509,40 @@ TEST_F(GdiDrawing, ReleasedDcsAndStaleObjects) {
     EXPECT_EQ(rgb(2, 3), kRed);
     EXPECT_EQ(ReleaseDC(hwnd, whole), 1);
 }
+
+TEST_F(GdiDrawing, RoundRectArcAndPie) {
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ keptBrush = SelectObject(hdc, red);
+    // A rounded rectangle keeps to its box, with its corners cut.
+    clear();
+    ASSERT_TRUE(RoundRect(hdc, 10, 10, 70, 50, 20, 20));
+    EXPECT_EQ(box(ink()), "10,10 70,50");
+    EXPECT_EQ(rgb(10, 10), kWhite) << "the corner is cut";
+    EXPECT_EQ(rgb(69, 49), kWhite);
+    EXPECT_EQ(rgb(40, 10), kBlack) << "the top edge";
+    EXPECT_EQ(rgb(10, 30), kBlack) << "the left edge";
+    EXPECT_EQ(rgb(69, 30), kBlack) << "the right edge, inside the box";
+    EXPECT_EQ(rgb(40, 30), kRed);
+    // A quarter arc, counterclockwise from the right (3 o'clock) to the top (12 o'clock): it
+    // stays in the top right quarter of its ellipse and runs from one end to the other.
+    clear();
+    ASSERT_TRUE(Arc(hdc, 20, 20, 81, 81, 100, 50, 50, 0));
+    const RECT quarter = ink();
+    EXPECT_GE(quarter.left, 49);
+    EXPECT_LE(quarter.bottom, 52);
+    EXPECT_EQ(quarter.right, 81) << box(quarter);
+    EXPECT_EQ(quarter.top, 20) << box(quarter);
+    EXPECT_EQ(rgb(50, 50), kWhite) << "an arc is not filled";
+    // The same radials the other way round make the other three quarters.
+    clear();
+    Arc(hdc, 20, 20, 81, 81, 50, 0, 100, 50);
+    EXPECT_EQ(box(ink()), "20,20 81,81");
+    // A pie: the wedge between the radials, filled, the rest of the ellipse empty.
+    clear();
+    ASSERT_TRUE(Pie(hdc, 20, 20, 81, 81, 100, 50, 50, 0));
+    EXPECT_EQ(rgb(60, 40), kRed) << "inside the wedge";
+    EXPECT_EQ(rgb(40, 60), kWhite) << "the opposite quarter";
+    EXPECT_EQ(rgb(70, 50), kBlack) << "the radial to 3 o'clock";
+    EXPECT_FALSE(Pie(nullptr, 0, 0, 10, 10, 0, 0, 10, 10));
+    DeleteObject(SelectObject(hdc, keptBrush));
+}
