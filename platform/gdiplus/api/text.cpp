@@ -145,8 +145,10 @@ GpStatus WINGDIPAPI GdipGetGenericFontFamilySansSerif(GpFontFamily** family) {
 }
 
 GpStatus WINGDIPAPI GdipCloneFontFamily(GpFontFamily* family, GpFontFamily** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpFontFamily* f = lookup<GpFontFamily>(family);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     *clone = newFamily(f->family, f->name, false);
     return Ok;
 }
@@ -250,8 +252,10 @@ GpStatus WINGDIPAPI GdipCreateFont(const GpFontFamily* family, REAL emSize, INT 
 }
 
 GpStatus WINGDIPAPI GdipCloneFont(GpFont* font, GpFont** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpFont* f = lookup<GpFont>(font);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     auto* c = new GpFont();
     c->family = f->family;
     c->familyName = f->familyName;
@@ -271,8 +275,10 @@ GpStatus WINGDIPAPI GdipDeleteFont(GpFont* font) {
 }
 
 GpStatus WINGDIPAPI GdipGetFamily(GpFont* font, GpFontFamily** family) {
+    if (!family) return InvalidParameter;
+    *family = nullptr;  // the family is a new object: a failure leaves null
     GpFont* f = lookup<GpFont>(font);
-    if (!f || !family) return InvalidParameter;
+    if (!f) return InvalidParameter;
     *family = newFamily(f->family, f->familyName, false);
     return Ok;
 }
@@ -321,8 +327,10 @@ GpStatus WINGDIPAPI GdipCreateStringFormat(INT formatAttributes, LANGID language
 }
 
 GpStatus WINGDIPAPI GdipCloneStringFormat(const GpStringFormat* format, GpStringFormat** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     const GpStringFormat* f = find(format);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     auto* c = new GpStringFormat();
     c->flags = f->flags;
     c->language = f->language;
