@@ -35,8 +35,9 @@ struct Declaration {
 
 // The flat functions declared in our header, read from its text.
 std::vector<Declaration> declaredFunctions() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("/tests/")) + "/platform/include/gdiplusflat.h";
+    // The source tree, from the absolute path of the font alias file that the build passes in.
+    std::string path = SUITE_FONT_ALIASES;
+    path = path.substr(0, path.rfind("/assets/")) + "/platform/include/gdiplusflat.h";
     std::ifstream in(path);
     EXPECT_TRUE(in) << "cannot read " << path;
     std::stringstream text;
@@ -806,7 +807,7 @@ TEST(FlatMisuse, EveryDeclaredFunctionHasARow) {
         EXPECT_TRUE(declared.count(r.name)) << r.name << " has a row but is not declared";
     }
     for (const auto& [name, params] : declared)
-        EXPECT_TRUE(covered.count(name)) << name << " is declared in gdiplusflat.h but has no row in " << __FILE__;
+        EXPECT_TRUE(covered.count(name)) << name << " is declared in gdiplusflat.h but has no row in flat_misuse_test.cpp";
 }
 
 TEST(FlatMisuse, EveryMisuseAnswersItsStatus) {

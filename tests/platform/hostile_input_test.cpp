@@ -42,9 +42,10 @@ long peakMiB() {
 
 std::u16string utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
+// The source tree, from the absolute path of the font alias file that the build passes in.
 const std::string regressions = [] {
-    std::string path = __FILE__;
-    return path.substr(0, path.rfind("/tests/")) + "/fuzz/regressions/";
+    const std::string aliases = SUITE_FONT_ALIASES;
+    return aliases.substr(0, aliases.rfind("/assets/")) + "/fuzz/regressions/";
 }();
 
 TEST_F(HostileInputTest, EnormousPensWidenAndDrawWithoutOverflow) {
