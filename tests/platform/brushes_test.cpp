@@ -73,8 +73,10 @@ namespace {
 
 // The sample image of the suite, found from this source file's place in the tree.
 std::u16string samplePath() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("/tests/")) + "/assets/Pride200.jpg";
+    // From the absolute path of the font alias file that the build passes in: the compiler may
+    // see this file by a relative name, which would depend on the working folder.
+    std::string path = SUITE_FONT_ALIASES;
+    path = path.substr(0, path.rfind("/assets/")) + "/assets/Pride200.jpg";
     return std::u16string(path.begin(), path.end());
 }
 
