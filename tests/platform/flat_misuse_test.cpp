@@ -228,6 +228,8 @@ public:
     template <typename... P, typename... A>
     void check(Status (*fn)(P...), A... valid);
 
+    inline static void* const sentinel = reinterpret_cast<void*>(uintptr_t(0x10));
+
     inline static const PointF triangle[3] = {PointF(0, 0), PointF(20, 0), PointF(10, 20)};
 
 private:
@@ -264,7 +266,6 @@ private:
         GdipDeleteStringFormat(static_cast<GpStringFormat*>(o));
     }
 
-    inline static void* const sentinel = reinterpret_cast<void*>(uintptr_t(0x10));
     std::deque<void*> slots;
     std::vector<void*> made;
 };
@@ -319,18 +320,45 @@ std::string show(T v) {
     return s.str();
 }
 
+// The status a row expects for a misuse of one parameter (or Skip).
+int expectation(const Row& row, const std::string& param, Misuse misuse) {
+    if (auto p = row.except.find(param); p != row.except.end())
+        if (auto m = p->second.find(misuse); m != p->second.end()) return m->second;
+    return defaultExpectation(misuse);
+}
+
+// Checks the status of one misuse call, and that the objects it would have returned are null
+// when it failed. Kept out of the templates, so each function's row adds little code.
+void judge(const std::string& what, Status status, int expected, const std::vector<void**>& outs) {
+    if (expected != Any) EXPECT_EQ(int(status), expected) << what;
+    if (status != Ok)
+        for (void** o : outs) EXPECT_EQ(*o, nullptr) << what << ": a failed call leaves a non-null object";
+}
+
+// An argument that is storage from Fixture::out(), still holding its filler.
+template <typename U>
+void collectOut(U, void*, std::vector<void**>&) {}
+template <typename U>
+void collectOut(U** a, void* sentinel, std::vector<void**>& outs) {
+    if (a && *reinterpret_cast<void**>(a) == sentinel) outs.push_back(reinterpret_cast<void**>(a));
+}
+
 template <typename... P, typename... A>
 void Fixture::check(Status (*fn)(P...), A... validArgs) {
     static_assert(sizeof...(P) == sizeof...(A), "one valid argument per parameter");
     const std::vector<std::string>& names = declarations[row->name];
-    ASSERT_EQ(names.size(), sizeof...(P)) << row->name << ": the row and the header disagree on the parameters";
+    if (names.size() != sizeof...(P)) {
+        ADD_FAILURE() << row->name << ": the row and the header disagree on the parameters";
+        finished = true;
+        return;
+    }
     using Args = std::tuple<P...>;
     Args args{P(validArgs)...};
 
     // The call number `step` of this row: 0 with every argument valid, then one per misuse.
     int first = 0;
     if (step == first++) {
-        EXPECT_EQ(int(std::apply(fn, args)), row->validStatus) << row->name << " with valid arguments";
+        judge(std::string(row->name) + " with valid arguments", std::apply(fn, args), row->validStatus, {});
         return;
     }
     bool done = false;
@@ -345,31 +373,15 @@ void Fixture::check(Status (*fn)(P...), A... validArgs) {
         }
         done = true;
         const auto& [misuse, value] = values[size_t(step - first)];
-        int expected = defaultExpectation(misuse);
-        if (auto p = row->except.find(param); p != row->except.end())
-            if (auto m = p->second.find(misuse); m != p->second.end()) expected = m->second;
+        const int expected = expectation(*row, param, misuse);
         if (expected == Skip) return;
         std::get<I>(args) = value;
-        // Every object the call would return (storage from out(), still holding its filler).
         std::vector<void**> outs;
-        std::apply([&](auto... a) {
-            (([&] {
-                 using U = decltype(a);
-                 if constexpr (std::is_pointer_v<U>)
-                     if constexpr (std::is_pointer_v<std::remove_pointer_t<U>>)
-                         if (a && *reinterpret_cast<void**>(a) == sentinel) outs.push_back(reinterpret_cast<void**>(a));
-             }()),
-             ...);
-        }, args);
+        std::apply([&](auto... a) { (collectOut(a, sentinel, outs), ...); }, args);
         const std::string what = std::string(row->name) + "(" + param + " = " + name(misuse) + " " + show(value) + ")";
-        const Status s = std::apply(fn, args);
+        const Status status = std::apply(fn, args);
         ++misuseCalls;
-        if (expected != Any) {
-            EXPECT_EQ(int(s), expected) << what;
-        }
-        if (s != Ok) {
-            for (void** o : outs) EXPECT_EQ(*o, nullptr) << what << ": a failed call leaves a non-null object";
-        }
+        judge(what, status, expected, outs);
     };
     [&]<size_t... I>(std::index_sequence<I...>) { (each(std::integral_constant<size_t, I>{}), ...); }(
         std::index_sequence_for<P...>{});
@@ -408,7 +420,9 @@ const std::map<M, int> nullable = {{M::Null, Skip}};
 // Coordinates where a huge or tiny finite value draws what fits.
 const std::map<M, int> anyNumber = {{M::Extreme, Any}};
 
-std::vector<Row> rows() {
+// Not instrumented: the table is data, and instrumenting its hundreds of temporaries makes the
+// sanitizer build of this file take many times longer without looking at any of the layer.
+__attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> rows() {
     return {
         {"GdipCreateFromHDC", [](F& f) { f.check(GdipCreateFromHDC, GetDC(f.hwnd), f.out<GpGraphics>()); },
          // A device context the platform does not know answers OutOfMemory, as on the platform.
