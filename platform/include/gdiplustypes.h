@@ -13,7 +13,7 @@ typedef uint16_t UINT16;
 typedef int16_t INT16;
 typedef unsigned long long UINT64;
 
-enum Status {
+enum Status : INT {
     Ok = 0,
     GenericError = 1,
     InvalidParameter = 2,
@@ -37,11 +37,11 @@ enum Status {
     PropertyNotSupported = 20,
 };
 
-enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2, UnitPoint = 3, UnitInch = 4, UnitDocument = 5, UnitMillimeter = 6 };
+enum Unit : INT { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2, UnitPoint = 3, UnitInch = 4, UnitDocument = 5, UnitMillimeter = 6 };
 
-enum QualityMode { QualityModeInvalid = -1, QualityModeDefault = 0, QualityModeLow = 1, QualityModeHigh = 2 };
+enum QualityMode : INT { QualityModeInvalid = -1, QualityModeDefault = 0, QualityModeLow = 1, QualityModeHigh = 2 };
 
-enum SmoothingMode {
+enum SmoothingMode : INT {
     SmoothingModeInvalid = QualityModeInvalid,
     SmoothingModeDefault = QualityModeDefault,
     SmoothingModeHighSpeed = QualityModeLow,
@@ -52,7 +52,7 @@ enum SmoothingMode {
     SmoothingModeAntiAlias8x8 = 5,
 };
 
-enum PixelOffsetMode {
+enum PixelOffsetMode : INT {
     PixelOffsetModeInvalid = QualityModeInvalid,
     PixelOffsetModeDefault = QualityModeDefault,
     PixelOffsetModeHighSpeed = QualityModeLow,
@@ -61,22 +61,22 @@ enum PixelOffsetMode {
     PixelOffsetModeHalf = 4,
 };
 
-enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
+enum CompositingMode : INT { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
 
-enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+enum FillMode : INT { FillModeAlternate = 0, FillModeWinding = 1 };
 
-enum MatrixOrder { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
+enum MatrixOrder : INT { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
 
-enum WarpMode { WarpModePerspective = 0, WarpModeBilinear = 1 };
+enum WarpMode : INT { WarpModePerspective = 0, WarpModeBilinear = 1 };
 
 // The flatness that curves are flattened to unless a call is given another.
 constexpr REAL FlatnessDefault = 1.0f / 4.0f;
 
-enum DashStyle { DashStyleSolid = 0, DashStyleDash = 1, DashStyleDot = 2, DashStyleDashDot = 3, DashStyleDashDotDot = 4, DashStyleCustom = 5 };
+enum DashStyle : INT { DashStyleSolid = 0, DashStyleDash = 1, DashStyleDot = 2, DashStyleDashDot = 3, DashStyleDashDotDot = 4, DashStyleCustom = 5 };
 
-enum DashCap { DashCapFlat = 0, DashCapRound = 2, DashCapTriangle = 3 };
+enum DashCap : INT { DashCapFlat = 0, DashCapRound = 2, DashCapTriangle = 3 };
 
-enum LineCap {
+enum LineCap : INT {
     LineCapFlat = 0,
     LineCapSquare = 1,
     LineCapRound = 2,
@@ -90,13 +90,13 @@ enum LineCap {
     LineCapAnchorMask = 0xf0,
 };
 
-enum LineJoin { LineJoinMiter = 0, LineJoinBevel = 1, LineJoinRound = 2, LineJoinMiterClipped = 3 };
+enum LineJoin : INT { LineJoinMiter = 0, LineJoinBevel = 1, LineJoinRound = 2, LineJoinMiterClipped = 3 };
 
-enum PenAlignment { PenAlignmentCenter = 0, PenAlignmentInset = 1 };
+enum PenAlignment : INT { PenAlignmentCenter = 0, PenAlignmentInset = 1 };
 
-enum PenType { PenTypeSolidColor = 0, PenTypeHatchFill = 1, PenTypeTextureFill = 2, PenTypePathGradient = 3, PenTypeLinearGradient = 4, PenTypeUnknown = -1 };
+enum PenType : INT { PenTypeSolidColor = 0, PenTypeHatchFill = 1, PenTypeTextureFill = 2, PenTypePathGradient = 3, PenTypeLinearGradient = 4, PenTypeUnknown = -1 };
 
-enum BrushType { BrushTypeSolidColor = 0, BrushTypeHatchFill = 1, BrushTypeTextureFill = 2, BrushTypePathGradient = 3, BrushTypeLinearGradient = 4 };
+enum BrushType : INT { BrushTypeSolidColor = 0, BrushTypeHatchFill = 1, BrushTypeTextureFill = 2, BrushTypePathGradient = 3, BrushTypeLinearGradient = 4 };
 
 enum WrapMode : INT { WrapModeTile = 0, WrapModeTileFlipX = 1, WrapModeTileFlipY = 2, WrapModeTileFlipXY = 3, WrapModeClamp = 4 };
 
@@ -220,7 +220,7 @@ enum StringFormatFlags : INT {
 #define LF_FACESIZE 32
 #endif
 
-enum DebugEventLevel { DebugEventLevelFatal, DebugEventLevelWarning };
+enum DebugEventLevel : INT { DebugEventLevelFatal, DebugEventLevelWarning };
 typedef void(WINAPI* DebugEventProc)(DebugEventLevel level, CHAR* message);
 
 class Point {

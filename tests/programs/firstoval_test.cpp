@@ -128,3 +128,29 @@ TEST(Firstoval, ManifestAsksForTheInvokersRights) {
     EXPECT_NE(text.str().find("level=\"asInvoker\""), std::string::npos);
     EXPECT_NE(text.str().find("uiAccess=\"false\""), std::string::npos);
 }
+
+// A bad script line stops the run with exit code 2 and names its line; a NUL or another control
+// character inside a line makes it bad however the words around it read.
+TEST(Firstoval, BadScriptLinesStopTheRunWithTheirNumber) {
+    using namespace std::string_literals;
+    struct { std::string line; const char* what; } cases[] = {
+        {"size 2\0 00 100"s, "NUL inside a number"},
+        {"size 200\0 100"s, "NUL after a word"},
+        {"tick\0"s, "NUL at the end"},
+        {"# a comment\0 with a NUL"s, "NUL in a comment"},
+        {"snapshot a\x01.png"s, "control character in a path"},
+        {"click left 5\x1b 5"s, "escape"},
+        {"key\x7f 0x31"s, "delete"},
+        {"size 10"s, "a plainly bad line, for comparison"},
+    };
+    for (auto& c : cases) {
+        auto run = runProgram("firstoval", "# header\n" + c.line + "\nsnapshot never.png\n");
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_NE(run.stderrText.find("script line 2"), std::string::npos) << c.what << ": " << run.stderrText;
+        EXPECT_FALSE(run.snapshots.count("never.png")) << c.what;
+    }
+    // Tabs and CRLF line ends stay allowed.
+    auto run = runProgram("firstoval", "size\t320 200\r\nsnapshot ok.png\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.snapshots["ok.png"].width, 320);
+}

@@ -3,7 +3,11 @@
 // undo each other.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -256,4 +260,25 @@ TEST(Phototune, ClosingWithAnImageEndsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.traced("destroyed Phototune"));
     EXPECT_GT(run.traceIndex("gdiplus shutdown"), run.traceIndex("destroyed Phototune"));
+}
+
+// A named pipe chosen in the open dialog is refused at once, like a folder: the window shows no
+// image and the program goes on (it used to wait in the open for a writer that never came).
+TEST(Phototune, OpeningAPipeOrAFolderShowsNothingAndGoesOn) {
+    const std::string pipe = testing::TempDir() + "phototune_pipe_" + std::to_string(getpid()) + ".png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, testing::TempDir()}) {
+        suite::RunOptions options = withSamples();
+        options.timeoutSeconds = 60;
+        auto run = runProgram("phototune", "size 120 90\nmenu 40001\ndialog open " + path +
+                                               "\nsnapshot none.png\nmenu 40001\ndialog open quadrants.png\n"
+                                               "snapshot after.png\n",
+                              options);
+        EXPECT_EQ(run.exitCode, 0) << path << run.stderrText;
+        const suite::Image& none = run.snapshots["none.png"];
+        ASSERT_TRUE(none.valid()) << path;
+        EXPECT_EQ(none.rgb(10, 10), kWhite) << path;
+        EXPECT_NE(run.snapshots["after.png"].rgb(10, 10), kWhite) << path << ": a later image still opens";
+    }
+    std::remove(pipe.c_str());
 }

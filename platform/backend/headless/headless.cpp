@@ -99,10 +99,15 @@ void HeadlessBackend::load(const std::string& path) {
     bool header = true;
     while (std::getline(in, text)) {
         ++lineNo;
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
         ScriptStep step;
         step.line = lineNo;
+        // A script is text: a NUL or another control character (a tab apart, and the carriage
+        // return of a CRLF line end) would end or split a word unseen, so the line is refused.
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        for (unsigned char c : text)
+            if ((c < 0x20 && c != '\t') || c == 0x7F) fail(step, "control character " + std::to_string(c));
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
         // A path may contain spaces: the rest of a "dialog open" or "snapshot" line is one word.
         std::string w;
         while (words >> w) {

@@ -38,8 +38,10 @@ GpStatus WINGDIPAPI GdipGetSolidFillColor(GpSolidFill* brush, ARGB* color) {
 }
 
 GpStatus WINGDIPAPI GdipCloneBrush(GpBrush* brush, GpBrush** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpBrush* b = lookup<GpBrush>(brush);
-    if (!b || !clone) return InvalidParameter;
+    if (!b) return InvalidParameter;
     *clone = b->clone().release();
     return Ok;
 }

@@ -25,6 +25,8 @@ Status drawImage(GpGraphics* graphics, GpImage* image, gfx::RectF dst, gfx::Rect
     }
     if (!gdip::finite({dst.x, dst.y, dst.width, dst.height, src.x, src.y, src.width, src.height})) return InvalidParameter;
     // Source rectangles in pixels only: our images carry no resolution to convert other units by.
+    // A value that names no unit at all is the caller's mistake.
+    if (srcUnit < UnitWorld || srcUnit > UnitMillimeter) return InvalidParameter;
     if (srcUnit != UnitPixel) return NotImplemented;
     if (src.width <= 0 || src.height <= 0) return InvalidParameter;
     if (callback && callback(callbackData)) return Aborted;

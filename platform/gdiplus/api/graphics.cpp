@@ -112,16 +112,18 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
     if (!g || !b) return InvalidParameter;
     Target t;
     if (!t.resolve(*g)) return Ok;
+    bool drawn;
     if (const auto* solid = dynamic_cast<const SolidFill*>(b)) {
         // The commonest fill, without a paint on the heap.
         gfx::SolidPaint paint(solid->color);
-        gfx::fillPath(t.surface, path, mode, t.state, paint);
+        drawn = gfx::fillPath(t.surface, path, mode, t.state, paint);
     } else {
         auto paint = b->makePaint(t.state.world);
-        gfx::fillPath(t.surface, path, mode, t.state, *paint);
+        drawn = gfx::fillPath(t.surface, path, mode, t.state, *paint);
     }
     t.done(*g);
-    return Ok;
+    // Past the flattening bound nothing is drawn, and the caller hears why.
+    return drawn ? Ok : OutOfMemory;
 }
 
 bool finite(std::initializer_list<float> values) {

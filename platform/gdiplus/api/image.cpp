@@ -13,6 +13,8 @@ Status imageStatus(img::Status status) {
         case img::Status::Ok: return Ok;
         case img::Status::FileNotFound: return FileNotFound;
         case img::Status::AccessDenied: return AccessDenied;
+        // A folder, pipe or device cannot be opened as an image file, as on the platform.
+        case img::Status::NotAFile: return AccessDenied;
         case img::Status::ReadError: return Win32Error;
         case img::Status::UnknownFormat: return UnknownImageFormat;
         // Damaged data and sizes beyond the limits: the platform answers OutOfMemory to both.

@@ -67,8 +67,10 @@ GpStatus WINGDIPAPI GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, RE
 }
 
 GpStatus WINGDIPAPI GdipCloneMatrix(GpMatrix* matrix, GpMatrix** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!m || !clone) return InvalidParameter;
+    if (!m) return InvalidParameter;
     auto* c = new GpMatrix();
     c->matrix = m->matrix;
     *clone = c;

@@ -66,8 +66,10 @@ GpStatus WINGDIPAPI GdipCreatePen2(GpBrush* brush, REAL width, Unit unit, GpPen*
 }
 
 GpStatus WINGDIPAPI GdipClonePen(GpPen* pen, GpPen** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpPen* p = lookup<GpPen>(pen);
-    if (!p || !clone) return InvalidParameter;
+    if (!p) return InvalidParameter;
     auto* c = new GpPen();
     c->width = p->width;
     c->unit = p->unit;

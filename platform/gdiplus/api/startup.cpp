@@ -1,4 +1,5 @@
 // Start-up, shutdown, the GDI+ heap, and the registry of live objects.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_set>
@@ -59,6 +60,11 @@ extern "C" void WINAPI GdiplusShutdown(ULONG_PTR token) {
     win32::trace("gdiplus shutdown");
 }
 
-extern "C" void* WINGDIPAPI GdipAlloc(size_t size) { return std::malloc(size ? size : 1); }
+// A size no object can have (beyond the address space's signed range) is refused with null
+// before it reaches the allocator.
+extern "C" void* WINGDIPAPI GdipAlloc(size_t size) {
+    if (size > size_t(PTRDIFF_MAX)) return nullptr;
+    return std::malloc(size ? size : 1);
+}
 
 extern "C" void WINGDIPAPI GdipFree(void* ptr) { std::free(ptr); }

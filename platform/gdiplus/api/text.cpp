@@ -148,8 +148,10 @@ GpStatus WINGDIPAPI GdipGetGenericFontFamilySansSerif(GpFontFamily** family) {
 }
 
 GpStatus WINGDIPAPI GdipCloneFontFamily(GpFontFamily* family, GpFontFamily** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpFontFamily* f = lookup<GpFontFamily>(family);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     *clone = newFamily(f->family, f->name, false);
     return Ok;
 }
@@ -253,8 +255,10 @@ GpStatus WINGDIPAPI GdipCreateFont(const GpFontFamily* family, REAL emSize, INT 
 }
 
 GpStatus WINGDIPAPI GdipCloneFont(GpFont* font, GpFont** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     GpFont* f = lookup<GpFont>(font);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     auto* c = new GpFont();
     c->family = f->family;
     c->familyName = f->familyName;
@@ -274,8 +278,10 @@ GpStatus WINGDIPAPI GdipDeleteFont(GpFont* font) {
 }
 
 GpStatus WINGDIPAPI GdipGetFamily(GpFont* font, GpFontFamily** family) {
+    if (!family) return InvalidParameter;
+    *family = nullptr;  // the family is a new object: a failure leaves null
     GpFont* f = lookup<GpFont>(font);
-    if (!f || !family) return InvalidParameter;
+    if (!f) return InvalidParameter;
     *family = newFamily(f->family, f->familyName, false);
     return Ok;
 }
@@ -324,8 +330,10 @@ GpStatus WINGDIPAPI GdipCreateStringFormat(INT formatAttributes, LANGID language
 }
 
 GpStatus WINGDIPAPI GdipCloneStringFormat(const GpStringFormat* format, GpStringFormat** clone) {
+    if (!clone) return InvalidParameter;
+    *clone = nullptr;  // a failed clone leaves a null object
     const GpStringFormat* f = find(format);
-    if (!f || !clone) return InvalidParameter;
+    if (!f) return InvalidParameter;
     auto* c = new GpStringFormat();
     c->flags = f->flags;
     c->language = f->language;
@@ -402,9 +410,9 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
     if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box)) clip = clip.intersect(box);
     auto paint = b->makePaint(t.state.world);
-    gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint);
+    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint);
     t.done(*r.graphics);
-    return Ok;
+    return drawn ? Ok : OutOfMemory;
 }
 
 GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,

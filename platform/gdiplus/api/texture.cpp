@@ -36,7 +36,9 @@ GpStatus WINGDIPAPI GdipCreateTexture(GpImage* image, WrapMode wrapMode, GpTextu
     GpImage* source = lookup<GpImage>(image);
     if (!source || !validWrap(wrapMode)) return InvalidParameter;
     auto* b = new gdip::TextureFill();
-    b->image = std::make_shared<const gfx::Pixmap>(img::toPixmap(source->image));
+    // The image's own premultiplied pixels, converted once and shared: the brush keeps them as
+    // they are now, whatever is done to the image later, without a copy per brush.
+    b->image = source->pixmap();
     b->wrap = wrapMode;
     *texture = b;
     return Ok;

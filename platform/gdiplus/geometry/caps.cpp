@@ -11,9 +11,10 @@ void appendArc(std::vector<PointF>& out, PointF center, PointF from, double swee
     // A chord of angle a stays within r(1 - cos(a/2)) of the arc.
     double step = std::numbers::pi / 2;
     if (r > tolerance && tolerance > 0) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
-    int n = int(std::ceil(std::abs(sweep) / step));
-    if (n < 1) n = 1;
-    if (n > 1024) n = 1024;
+    // At most 1024 chords; the count is bounded before it becomes an integer, since a radius
+    // near the float range leaves a step of 0 (a count of infinity) and a NaN sweep none at all.
+    const double pieces = std::ceil(std::abs(sweep) / step);
+    const int n = pieces >= 1 ? int(std::min(pieces, 1024.0)) : 1;
     const double c = std::cos(sweep / n), s = std::sin(sweep / n);
     double x = from.x, y = from.y;
     for (int i = 1; i < n; ++i) {

@@ -51,8 +51,23 @@ int bezierPieces(PointF p0, PointF p1, PointF p2, PointF p3, float tolerance) {
     return n > kMaxBezierPieces ? kMaxBezierPieces : int(n);
 }
 
-void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, float tolerance) {
+namespace {
+
+// True when the four points all lie beyond one side of `r`.
+bool outside(const RectF& r, PointF a, PointF b, PointF c, PointF d) {
+    const float right = r.x + r.width, bottom = r.y + r.height;
+    return (a.x < r.x && b.x < r.x && c.x < r.x && d.x < r.x) ||
+           (a.x > right && b.x > right && c.x > right && d.x > right) ||
+           (a.y < r.y && b.y < r.y && c.y < r.y && d.y < r.y) ||
+           (a.y > bottom && b.y > bottom && c.y > bottom && d.y > bottom);
+}
+
+}  // namespace
+
+bool flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, float tolerance, const RectF* visible,
+                 size_t maxPoints) {
     const size_t count = std::min(path.points.size(), path.types.size());
+    size_t total = 0;  // points written so far
     size_t used = 0;  // contours of `out` written so far
     size_t i = 0;
     while (i < count) {
@@ -73,7 +88,13 @@ void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, f
                 uint8_t type = path.types[k] & PathPointType::TypeMask;
                 if (type == PathPointType::Bezier && k + 2 < end) {
                     PointF c1 = m.map(path.points[k]), c2 = m.map(path.points[k + 1]), p = m.map(path.points[k + 2]);
-                    emitCubic(c.pts, cur, c1, c2, p, bezierPieces(cur, c1, c2, p, tolerance));
+                    const bool unseen = visible && outside(*visible, cur, c1, c2, p);
+                    const int pieces = unseen ? 1 : bezierPieces(cur, c1, c2, p, tolerance);
+                    if (total + c.pts.size() + size_t(pieces) > maxPoints) {
+                        out.clear();
+                        return false;
+                    }
+                    emitCubic(c.pts, cur, c1, c2, p, pieces);
                     cur = p;
                     if (path.types[k + 2] & PathPointType::CloseSubpath) c.closed = true;
                     k += 2;
@@ -86,10 +107,16 @@ void flattenInto(std::vector<Contour>& out, const Path& path, const Matrix& m, f
             if (path.types[end - 1] & PathPointType::CloseSubpath) c.closed = true;
             // A closed figure that returns to its start does not repeat it.
             if (c.closed && c.pts.size() > 1 && c.pts.back() == c.pts.front()) c.pts.pop_back();
+            total += c.pts.size();
+            if (total > maxPoints) {
+                out.clear();
+                return false;
+            }
         }
         i = end;
     }
     out.resize(used);
+    return true;
 }
 
 std::vector<Contour> flatten(const Path& path, const Matrix& m, float tolerance) {

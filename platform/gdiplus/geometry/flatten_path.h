@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "geometry/flatten.h"
 #include "geometry/matrix.h"
 #include "geometry/path.h"
 
@@ -11,10 +12,6 @@ namespace gfx {
 // Flatness values below this are raised to it: a finer polygon shows no difference even at
 // large magnifications, and the bound keeps the number of pieces per curve reasonable.
 constexpr float kMinFlatness = 1.0f / 1024.0f;
-
-// More points than this in a flattened path are refused before anything is allocated for them
-// (16 M points: a little over 200 MB in a path).
-constexpr size_t kMaxFlattenedPoints = size_t(1) << 24;
 
 // Replaces `out` by `in` mapped through `m` with every Bezier curve replaced by lines that stay
 // within `flatness` of it (in the mapped space). Lines stay as they are, and each figure keeps

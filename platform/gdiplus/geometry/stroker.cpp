@@ -378,6 +378,18 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
         }
         return result;
     }
+    // The outline has, per point of the input, at most a join's arc (or a cap) on each side. A
+    // pen so wide that its arcs take hundreds of chords, on a polyline of many points, would
+    // make an outline far beyond what any window shows: past the flattening bound it is refused
+    // (nothing is stroked) before anything is allocated for it.
+    size_t points = 0;
+    for (const Contour& c : in) points += c.pts.size();
+    const double step = tolerance > 0 && hw > tolerance ? 2.0 * std::acos(1.0 - double(tolerance) / hw) : 1.0;
+    auto round = [](LineCap cap) { return cap == LineCap::Round || cap == LineCap::RoundAnchor; };
+    const bool arcs = style.join == LineJoin::Round || round(style.startCap) || round(style.endCap) ||
+                      style.dashCap == DashCap::Round;
+    const double arcPieces = arcs ? std::min(1024.0, std::ceil(std::numbers::pi / std::max(step, 1e-9))) : 2.0;
+    if (double(points) * (2 * arcPieces + 4) > double(kMaxFlattenedPoints)) return result;
     JoinContext ctx{style, hw, tolerance};
     Polyline pl;
     std::vector<Dash> dashes;

@@ -65,6 +65,9 @@ Status readFirstImage(GifFileType* gif, Image& image) {
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || map->ColorCount <= 0 || map->ColorCount > 256 || !map->Colors) return Status::Corrupt;
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0) return Status::Corrupt;
+    // The image inside the screen is decoded row by row even where the screen cuts it, so its
+    // own size is held to the same limit: a small file cannot buy unbounded decoding time.
+    if (uint64_t(desc.Width) * uint64_t(desc.Height) > kMaxPixels) return Status::TooLarge;
     if (Status s = allocate(image, gif->SWidth, gif->SHeight, Format::Indexed8); s != Status::Ok) return s;
 
     image.palette.resize(size_t(map->ColorCount));
@@ -85,6 +88,8 @@ Status readFirstImage(GifFileType* gif, Image& image) {
     for (int pass = 0; pass < passes; ++pass) {
         const int start = desc.Interlace ? kStart[pass] : 0, step = desc.Interlace ? kStep[pass] : 1;
         for (int y = start; y < desc.Height; y += step) {
+            // Rows below the screen are never seen: a plain image stops there.
+            if (!desc.Interlace && desc.Top + y >= image.height) break;
             if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return Status::Corrupt;
             const int row = desc.Top + y;
             if (row < image.height && visible > 0) std::memcpy(image.row(row) + desc.Left, line.data(), size_t(visible));

@@ -1,6 +1,10 @@
 #include "image/image.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -27,8 +31,8 @@ bool isIndexed(Format format) { return format == Format::Indexed1 || format == F
 
 Status allocate(Image& image, int width, int height, Format format) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return Status::TooLarge;
+    if (uint64_t(width) * uint64_t(height) > kMaxPixels) return Status::TooLarge;
     const uint64_t stride = (uint64_t(width) * uint64_t(bitsPerPixel(format)) + 31) / 32 * 4;
-    if (stride * uint64_t(height) > kMaxImageBytes) return Status::TooLarge;
     image.width = width;
     image.height = height;
     image.format = format;
@@ -87,16 +91,31 @@ gfx::Pixmap toPixmap(const Image& image) {
 }
 
 Status loadFile(const std::string& utf8Path, Image& image) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(utf8Path.c_str(), "rb"), &std::fclose);
-    if (!file) return errno == EACCES ? Status::AccessDenied : Status::FileNotFound;
+    // Only a regular file is an image file. A named pipe would block the open until a writer
+    // comes, and a device may never end; both are refused before they are opened for reading.
+    struct stat info;
+    if (::stat(utf8Path.c_str(), &info) != 0) return errno == EACCES ? Status::AccessDenied : Status::FileNotFound;
+    if (!S_ISREG(info.st_mode)) return Status::NotAFile;
+    // Opened without waiting, and looked at again once open: the name may have been replaced since.
+    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == EACCES ? Status::AccessDenied : Status::FileNotFound;
+    std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
+        ::close(*f);
+        delete f;
+    });
+    if (::fstat(fd, &info) != 0) return Status::ReadError;
+    if (!S_ISREG(info.st_mode)) return Status::NotAFile;
     // The size first, so an oversized file is refused before anything is allocated for it.
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return Status::ReadError;
-    const long size = std::ftell(file.get());
-    if (size < 0) return Status::ReadError;
-    if (uint64_t(size) > kMaxFileBytes) return Status::TooLarge;
-    std::rewind(file.get());
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return Status::ReadError;
+    if (info.st_size < 0) return Status::ReadError;
+    if (uint64_t(info.st_size) > kMaxFileBytes) return Status::TooLarge;
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Status::ReadError;
+        got += size_t(n);
+    }
     return decode(bytes, image);
 }
 

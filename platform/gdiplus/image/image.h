@@ -19,10 +19,14 @@ enum class Format { Indexed1, Indexed4, Indexed8, Rgb24, Rgb32, Argb32, PArgb32 
 int bitsPerPixel(Format format);
 bool isIndexed(Format format);
 
-// The largest image accepted: each side up to 65535 pixels and at most 256 MiB of pixel data
-// (a 8192 by 8192 image at 32 bits), which keeps a hostile header from exhausting memory.
+// The largest image accepted: each side up to 65535 pixels and at most 32 Mi pixels, whatever
+// the stored format. Drawing expands every image to 32-bit pixels, so the bound is on the pixels,
+// not on the stored bytes: a 1-bit image may not claim 32 times the memory it takes to store.
+// 32 Mi pixels hold a 8192 by 4096 picture (more than a 24-megapixel photograph) and cost at most
+// 128 MiB drawn; a hostile header can make a load cost no more than that and its decoding time.
 constexpr int kMaxSide = 65535;
-constexpr uint64_t kMaxImageBytes = uint64_t(256) << 20;
+constexpr uint64_t kMaxPixels = uint64_t(32) << 20;
+constexpr uint64_t kMaxImageBytes = kMaxPixels * 4;
 // Files larger than this are not read at all.
 constexpr uint64_t kMaxFileBytes = uint64_t(256) << 20;
 
@@ -39,7 +43,8 @@ struct Image {
     uint32_t pixel(int x, int y) const;
 };
 
-enum class Status { Ok, FileNotFound, AccessDenied, ReadError, UnknownFormat, Corrupt, TooLarge };
+// NotAFile: the name is a folder, a named pipe, a device or anything else but a regular file.
+enum class Status { Ok, FileNotFound, AccessDenied, ReadError, UnknownFormat, Corrupt, TooLarge, NotAFile };
 
 // Sizes `image` for width x height pixels of `format`, zero-filled; TooLarge beyond the limits
 // above (or for a side of 0 or less), and then nothing is allocated.

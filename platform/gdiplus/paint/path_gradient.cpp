@@ -25,7 +25,9 @@ uint32_t shade(const Weights& w, uint32_t c0, uint32_t c1, uint32_t c2) {
     uint32_t argb = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const double v = w.w0 * ((c0 >> shift) & 0xFF) + w.w1 * ((c1 >> shift) & 0xFF) + w.w2 * ((c2 >> shift) & 0xFF);
-        argb |= uint32_t(std::clamp(std::lround(v), 0L, 255L)) << shift;
+        // Held to a channel's range before it is rounded: a weight from a degenerate triangle may
+        // be huge or NaN (which takes 0).
+        argb |= uint32_t(std::lround(v >= 0 ? std::min(v, 255.0) : 0.0)) << shift;
     }
     return premultiply(argb);
 }
@@ -51,7 +53,9 @@ PointF toLocal(const PathGradientShape& s, const Tile& t, double x, double y) {
     return {float(lx), float(ly)};
 }
 
-int64_t floorToInt(double v) { return int64_t(std::floor(std::clamp(v, -4e15, 4e15))); }
+// The tile index of a coordinate, held where an int64_t holds it exactly; NaN (from a point or
+// tile size at infinity) is tile 0.
+int64_t floorToInt(double v) { return std::isnan(v) ? 0 : int64_t(std::floor(std::clamp(v, -4e15, 4e15))); }
 
 }  // namespace
 
@@ -171,8 +175,11 @@ private:
 
         for (size_t c = 0; c + 1 < crossings_.size(); c += 2) {
             // Pixels t with crossing[c] <= t < crossing[c + 1] are inside.
-            const int64_t from = std::max<int64_t>(0, int64_t(std::ceil(std::max(crossings_[c], -1.0))));
-            const int64_t to = std::min<int64_t>(len, int64_t(std::ceil(std::min(crossings_[c + 1], double(len)))));
+            // Each crossing held to the row before it becomes a pixel index; NaN (a row that
+            // runs along an edge at infinity) covers nothing.
+            auto pixel = [len](double t) { return std::isnan(t) ? 0 : int64_t(std::ceil(std::clamp(t, -1.0, double(len)))); };
+            const int64_t from = std::max<int64_t>(0, pixel(crossings_[c]));
+            const int64_t to = std::min<int64_t>(len, pixel(crossings_[c + 1]));
             if (from < to) shadeSpan(lax, lay, ldx, ldy, int(from), int(to), out);
         }
     }
@@ -208,10 +215,14 @@ private:
             }
             // Stepped in 16.16 fixed point from the first pixel, with the rounding half built in:
             // the step's error is below 2^-17 a pixel, far under one level across any row.
+            // The start is held within 2^40 and the step within one full channel (256 levels):
+            // both bounds only touch values that are clamped to 0 or 255 anyway, and keep the
+            // sums far from overflowing over any row (2^40 + 2^24 * 2^31 < 2^63).
             int64_t v[4], dv[4];
             for (int ch = 0; ch < 4; ++ch) {
-                v[ch] = std::llround((chBase[ch] + lo * chSlope[ch] + 0.5) * 65536);
-                dv[ch] = std::llround(chSlope[ch] * 65536);
+                const double start = (chBase[ch] + lo * chSlope[ch] + 0.5) * 65536, step = chSlope[ch] * 65536;
+                v[ch] = std::llround(start >= -0x1p40 ? std::min(start, 0x1p40) : -0x1p40);
+                dv[ch] = std::llround(step >= -0x1p24 ? std::min(step, 0x1p24) : -0x1p24);
             }
             for (int t = int(lo); t <= int(hi); ++t) {
                 uint32_t argb = 0;

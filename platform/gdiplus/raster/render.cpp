@@ -33,10 +33,16 @@ void fillContours(Surface& surface, const std::vector<Contour>& contours, FillMo
     r.render(mode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd, blitter);
 }
 
-void fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint) {
+bool fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint) {
+    const IntRect clip = state.clip.intersect(surface.bounds());
+    if (clip.empty() || !surface.pixels) return true;
+    // Curves wholly beyond the clip (and a pixel more, for anti-aliasing) are not flattened.
+    const RectF visible{float(clip.left) - 1, float(clip.top) - 1, float(clip.right - clip.left) + 2,
+                        float(clip.bottom - clip.top) + 2};
     std::vector<Contour>& contours = sharedContours();
-    flattenInto(contours, path, state.world, kFillTolerance);
+    if (!flattenInto(contours, path, state.world, kFillTolerance, &visible)) return false;
     fillContours(surface, contours, mode, state, paint);
+    return true;
 }
 
 void strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,

@@ -21,7 +21,8 @@ struct RenderState {
 
 // Fills the interior of `path` (open figures are closed implicitly).
 // Alternate is the even-odd rule, Winding the nonzero rule.
-void fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint);
+// False when the path would flatten to more than kMaxFlattenedPoints (and nothing is drawn).
+bool fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint);
 
 // Strokes the outline of `path` with a pen of the given style, in world
 // units (see strokePathToDevice for how thin pens are kept visible).

@@ -68,10 +68,10 @@ Path layoutOutlines(const TextLayout& layout) {
     return path;
 }
 
-void drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
+bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
               Paint& paint) {
     const IntRect bounds = clip.intersect(surface.bounds());
-    if (bounds.empty() || layout.glyphs.empty()) return;
+    if (bounds.empty() || layout.glyphs.empty()) return true;
     float scale = 0;
     const bool masks = uniformScale(world, &scale) && layout.emSize * scale <= kMaxMaskEm;
     if (!masks) {
@@ -80,8 +80,7 @@ void drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
         state.world = world;
         state.antialias = mode != GlyphMode::Mono && mode != GlyphMode::MonoHinted;
         state.clip = bounds;
-        fillPath(surface, layoutOutlines(layout), FillMode::Winding, state, paint);
-        return;
+        return fillPath(surface, layoutOutlines(layout), FillMode::Winding, state, paint);
     }
     const float em = layout.emSize * scale;
     Blitter blitter(surface, paint);
@@ -105,6 +104,7 @@ void drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
         if (!mask || mask->width == 0 || mask->height == 0) continue;
         blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row);
     }
+    return true;
 }
 
 }  // namespace gfx::text

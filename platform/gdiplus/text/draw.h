@@ -12,7 +12,8 @@ namespace gfx::text {
 
 // Draws `layout` (in world units) through `world` (world to device) into the surface, inside
 // `clip` (device pixels).
-void drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
+// False when drawn as outlines that would flatten past the engine's bound (nothing is drawn).
+bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
               Paint& paint);
 
 // The outlines of every glyph of a layout, in world units.

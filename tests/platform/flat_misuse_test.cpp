@@ -1,0 +1,854 @@
+// Every flat function misused, one argument at a time: a null, deleted, foreign or wrong-kind
+// object; a null pointer; an enumeration value that names nothing; a non-finite, huge or tiny
+// number; a negative count. Each misuse must answer its status (InvalidParameter unless the row
+// says otherwise), never crash and never trip a sanitizer, and a failed creation must leave a null
+// object. The rows are checked against the declarations in our own header, so a function that is
+// declared there and has no row fails the test.
+#include <gtest/gtest.h>
+#include <gdiplus.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "gdiplus_window.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// A declared flat function: its name and its parameter names, in order.
+struct Declaration {
+    std::string name;
+    std::vector<std::string> params;
+};
+
+// The flat functions declared in our header, read from its text.
+std::vector<Declaration> declaredFunctions() {
+    // The source tree, from the absolute path of the font alias file that the build passes in.
+    std::string path = SUITE_FONT_ALIASES;
+    path = path.substr(0, path.rfind("/assets/")) + "/platform/include/gdiplusflat.h";
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = std::regex_replace(text.str(), std::regex("//[^\n]*"), "");
+    const std::regex function(R"(WINGDIPAPI\s+(\w+)\s*\(([^;]*?)\)\s*;)");
+    const std::regex lastWord(R"((\w+)\s*(\[[^\]]*\])?\s*$)");
+    std::vector<Declaration> out;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), function); it != std::sregex_iterator(); ++it) {
+        Declaration d{(*it)[1], {}};
+        std::stringstream params((*it)[2].str());
+        for (std::string p; std::getline(params, p, ',');) {
+            std::smatch m;
+            if (std::regex_search(p, m, lastWord) && p.find_first_not_of(" \t\n") != std::string::npos &&
+                m[1] != "void")
+                d.params.push_back(m[1]);
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+// What a misuse is, for the expectations and the messages.
+enum class Misuse { Null, Deleted, Foreign, WrongKind, BadEnum, NonFinite, Extreme, NegativeCount };
+
+const char* name(Misuse m) {
+    static const char* names[] = {"null", "deleted", "foreign", "wrong kind", "bad enumeration", "non-finite",
+                                  "extreme number", "negative count"};
+    return names[int(m)];
+}
+
+// The status a misuse must answer; Any accepts every status (the call only has to be defined),
+// Skip leaves the misuse out (the value is legal there and the call would do real work).
+constexpr int Any = -1, Skip = -2;
+
+int defaultExpectation(Misuse m) { return m == Misuse::Extreme ? Any : InvalidParameter; }
+
+struct Row;
+
+class Fixture;
+
+struct Row {
+    const char* name;
+    std::function<void(Fixture&)> run;
+    // Per parameter name, misuses that answer something else than the default.
+    std::map<std::string, std::map<Misuse, int>> except = {};
+    // The status of the call with every argument valid.
+    int validStatus = Ok;
+};
+
+// The objects of the calls. Every object is made fresh for one call and deleted after it.
+class Fixture : public GdiplusWindowTest {
+public:
+    Fixture() : GdiplusWindowTest(32, 32) {}
+    void TestBody() override {}
+    using GdiplusWindowTest::SetUp;
+    using GdiplusWindowTest::TearDown;
+    using GdiplusWindowTest::hwnd;
+
+    const Row* row = nullptr;
+    std::map<std::string, std::vector<std::string>> declarations;
+    int step = 0;          // which call of the row to make
+    bool finished = false;  // set when `step` is past the row's last misuse
+    int misuseCalls = 0;
+
+    GpGraphics* graphics() {
+        GpGraphics* g = nullptr;
+        EXPECT_EQ(GdipCreateFromHWND(hwnd, &g), Ok);
+        return own(g);
+    }
+    GpPen* pen() {
+        GpPen* p = nullptr;
+        EXPECT_EQ(GdipCreatePen1(0xFF000000, 1, UnitWorld, &p), Ok);
+        return own(p);
+    }
+    GpBrush* solid() {
+        GpBrush* b = nullptr;
+        EXPECT_EQ(GdipCreateSolidFill(0xFF0000FF, &b), Ok);
+        return own(b);
+    }
+    GpBrush* hatch() {
+        GpBrush* b = nullptr;
+        EXPECT_EQ(GdipCreateHatchBrush(HatchStyleCross, 0xFF000000, 0xFFFFFFFF, &b), Ok);
+        return own(b);
+    }
+    GpBrush* line() {
+        GpBrush* b = nullptr;
+        PointF a(0, 0), z(10, 10);
+        EXPECT_EQ(GdipCreateLineBrush(&a, &z, 0xFF000000, 0xFFFFFFFF, WrapModeTile, &b), Ok);
+        return own(b);
+    }
+    GpBrush* texture() {
+        GpBrush* b = nullptr;
+        EXPECT_EQ(GdipCreateTexture(bitmap(), WrapModeTile, &b), Ok);
+        return own(b);
+    }
+    GpBrush* radiashade() {
+        GpBrush* b = nullptr;
+        EXPECT_EQ(GdipCreateRadiashade(triangle, 3, WrapModeClamp, &b), Ok);
+        return own(b);
+    }
+    GpPath* path() {
+        GpPath* p = nullptr;
+        EXPECT_EQ(GdipCreatePath(FillModeAlternate, &p), Ok);
+        EXPECT_EQ(GdipAddPathRectangle(p, 2, 2, 10, 8), Ok);
+        return own(p);
+    }
+    GpImage* bitmap(PixelFormat format = PixelFormat32bppARGB) {
+        GpBitmap* b = nullptr;
+        EXPECT_EQ(GdipCreateBitmapFromScan0(4, 4, 0, format, nullptr, &b), Ok);
+        return own(b);
+    }
+    GpImageAttributes* attributes() {
+        GpImageAttributes* a = nullptr;
+        EXPECT_EQ(GdipCreateImageAttributes(&a), Ok);
+        return own(a);
+    }
+    GpMatrix* matrix() {
+        GpMatrix* m = nullptr;
+        EXPECT_EQ(GdipCreateMatrix2(2, 0, 0, 2, 1, 1, &m), Ok);
+        return own(m);
+    }
+    GpFontFamily* family() {
+        GpFontFamily *generic = nullptr, *f = nullptr;
+        EXPECT_EQ(GdipGetGenericFontFamilySansSerif(&generic), Ok);
+        EXPECT_EQ(GdipCloneFontFamily(generic, &f), Ok);
+        return own(f);
+    }
+    GpFont* font() {
+        GpFont* f = nullptr;
+        EXPECT_EQ(GdipCreateFont(family(), 12, FontStyleRegular, UnitPixel, &f), Ok);
+        return own(f);
+    }
+    GpFontCollection* collection() {
+        GpFontCollection* c = nullptr;
+        EXPECT_EQ(GdipNewInstalledFontCollection(&c), Ok);
+        return c;  // the installed collection belongs to GDI+
+    }
+    GpStringFormat* format() {
+        GpStringFormat* f = nullptr;
+        EXPECT_EQ(GdipCreateStringFormat(0, 0, &f), Ok);
+        return own(f);
+    }
+
+    // An object of the kind given, deleted before the call.
+    template <typename T>
+    T* deleted() {
+        T* object = fresh<T>();
+        destroy(object);
+        return object;
+    }
+    // Live objects of another kind than `valid` (for a function that works on one kind of
+    // brush, brushes of the other kinds as well).
+    template <typename T>
+    std::vector<T*> otherKinds(T* valid) {
+        std::vector<T*> out;
+        if constexpr (!std::is_same_v<T, GpMatrix>) out.push_back(reinterpret_cast<T*>(matrix()));
+        else out.push_back(reinterpret_cast<T*>(pen()));
+        if constexpr (std::is_same_v<T, GpBrush>) {
+            static const std::regex kindSpecific("^Gdip(Get|Set)(Hatch|Line[A-Z]|Texture|Radiashade|SolidFill)");
+            BrushType kind;
+            if (std::regex_search(row->name, kindSpecific) && GdipGetBrushType(valid, &kind) == Ok)
+                for (GpBrush* b : {solid(), hatch(), line(), texture(), radiashade()}) {
+                    BrushType other;
+                    if (GdipGetBrushType(b, &other) == Ok && other != kind) out.push_back(b);
+                }
+        }
+        return out;
+    }
+    // Storage for an object a call returns, filled beforehand with a non-null value so that a
+    // failed creation is seen to leave null there.
+    template <typename T>
+    T** out() {
+        slots.push_back(sentinel);
+        return reinterpret_cast<T**>(&slots.back());
+    }
+
+    // Deletes what the last call made and what was made for it.
+    void cleanUp() {
+        for (void* s : slots)
+            if (s && s != sentinel) made.push_back(s);
+        slots.clear();
+        // Deleting through every delete call: only the one of the object's kind accepts it.
+        for (auto it = made.rbegin(); it != made.rend(); ++it) deleteAny(*it);
+        made.clear();
+    }
+
+    template <typename... P, typename... A>
+    void check(Status (*fn)(P...), A... valid);
+
+    inline static void* const sentinel = reinterpret_cast<void*>(uintptr_t(0x10));
+
+    inline static const PointF triangle[3] = {PointF(0, 0), PointF(20, 0), PointF(10, 20)};
+
+private:
+    template <typename T>
+    T* own(T* object) {
+        if (object) made.push_back(object);
+        return object;
+    }
+    template <typename T>
+    T* fresh() {
+        if constexpr (std::is_same_v<T, GpGraphics>) return graphics();
+        else if constexpr (std::is_same_v<T, GpPen>) return pen();
+        else if constexpr (std::is_same_v<T, GpBrush>) return solid();
+        else if constexpr (std::is_same_v<T, GpPath>) return path();
+        else if constexpr (std::is_same_v<T, GpImage>) return bitmap();
+        else if constexpr (std::is_same_v<T, GpImageAttributes>) return attributes();
+        else if constexpr (std::is_same_v<T, GpMatrix>) return matrix();
+        else if constexpr (std::is_same_v<T, GpFontFamily>) return family();
+        else if constexpr (std::is_same_v<T, GpFont>) return font();
+        else if constexpr (std::is_same_v<T, GpStringFormat>) return format();
+        else return nullptr;  // collections are never deleted
+    }
+    static void destroy(void* object) { deleteAny(object); }
+    static void deleteAny(void* o) {
+        GdipDeleteGraphics(static_cast<GpGraphics*>(o));
+        GdipDeletePen(static_cast<GpPen*>(o));
+        GdipDeleteBrush(static_cast<GpBrush*>(o));
+        GdipDeletePath(static_cast<GpPath*>(o));
+        GdipDisposeImage(static_cast<GpImage*>(o));
+        GdipDisposeImageAttributes(static_cast<GpImageAttributes*>(o));
+        GdipDeleteMatrix(static_cast<GpMatrix*>(o));
+        GdipDeleteFontFamily(static_cast<GpFontFamily*>(o));
+        GdipDeleteFont(static_cast<GpFont*>(o));
+        GdipDeleteStringFormat(static_cast<GpStringFormat*>(o));
+    }
+
+    std::deque<void*> slots;
+    std::vector<void*> made;
+};
+
+template <typename T>
+constexpr bool isObject = std::is_same_v<T, GpGraphics> || std::is_same_v<T, GpPen> || std::is_same_v<T, GpBrush> ||
+                          std::is_same_v<T, GpPath> || std::is_same_v<T, GpImage> ||
+                          std::is_same_v<T, GpImageAttributes> || std::is_same_v<T, GpMatrix> ||
+                          std::is_same_v<T, GpFontFamily> || std::is_same_v<T, GpFont> ||
+                          std::is_same_v<T, GpFontCollection> || std::is_same_v<T, GpStringFormat>;
+
+// The hostile values for one parameter of type T.
+template <typename T>
+std::vector<std::pair<Misuse, T>> misuses(Fixture& f, const std::string& param, T valid) {
+    std::vector<std::pair<Misuse, T>> out;
+    if constexpr (std::is_pointer_v<T>) {
+        using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_function_v<Pointee>) {
+            out.push_back({Misuse::Null, nullptr});
+        } else if constexpr (isObject<Pointee>) {
+            static int foreign[16];
+            out.push_back({Misuse::Null, nullptr});
+            out.push_back({Misuse::Foreign, reinterpret_cast<T>(foreign)});
+            for (Pointee* o : f.otherKinds<Pointee>(const_cast<Pointee*>(valid))) out.push_back({Misuse::WrongKind, o});
+            // Made last, so that no object made after it takes its address.
+            if constexpr (!std::is_same_v<Pointee, GpFontCollection>)
+                out.push_back({Misuse::Deleted, f.deleted<Pointee>()});
+        } else {
+            out.push_back({Misuse::Null, nullptr});
+        }
+    } else if constexpr (std::is_enum_v<T>) {
+        for (INT v : {-1000, -2, 1000, INT_MIN, INT_MAX}) out.push_back({Misuse::BadEnum, T(v)});
+    } else if constexpr (std::is_floating_point_v<T>) {
+        for (T v : {T(NAN), T(INFINITY), T(-INFINITY)}) out.push_back({Misuse::NonFinite, v});
+        for (T v : {T(FLT_MAX), T(-FLT_MAX), T(1e-40f), T(-1e-40f)}) out.push_back({Misuse::Extreme, v});
+    } else if constexpr (std::is_same_v<T, INT>) {
+        if (param == "count" || param == "length") {
+            for (INT v : {-2, INT_MIN}) out.push_back({Misuse::NegativeCount, v});
+        } else {
+            for (INT v : {INT_MIN, INT_MAX, -1}) out.push_back({Misuse::Extreme, v});
+        }
+    }
+    return out;
+}
+
+template <typename T>
+std::string show(T v) {
+    std::ostringstream s;
+    if constexpr (std::is_pointer_v<T>) s << reinterpret_cast<const void*>(v);
+    else if constexpr (std::is_enum_v<T>) s << INT(v);
+    else s << v;
+    return s.str();
+}
+
+// The status a row expects for a misuse of one parameter (or Skip).
+int expectation(const Row& row, const std::string& param, Misuse misuse) {
+    if (auto p = row.except.find(param); p != row.except.end())
+        if (auto m = p->second.find(misuse); m != p->second.end()) return m->second;
+    return defaultExpectation(misuse);
+}
+
+// Checks the status of one misuse call, and that the objects it would have returned are null
+// when it failed. Kept out of the templates, so each function's row adds little code.
+void judge(const std::string& what, Status status, int expected, const std::vector<void**>& outs) {
+    if (expected != Any) EXPECT_EQ(int(status), expected) << what;
+    if (status != Ok)
+        for (void** o : outs) EXPECT_EQ(*o, nullptr) << what << ": a failed call leaves a non-null object";
+}
+
+// An argument that is storage from Fixture::out(), still holding its filler.
+template <typename U>
+void collectOut(U, void*, std::vector<void**>&) {}
+template <typename U>
+void collectOut(U** a, void* sentinel, std::vector<void**>& outs) {
+    if (a && *reinterpret_cast<void**>(a) == sentinel) outs.push_back(reinterpret_cast<void**>(a));
+}
+
+template <typename... P, typename... A>
+void Fixture::check(Status (*fn)(P...), A... validArgs) {
+    static_assert(sizeof...(P) == sizeof...(A), "one valid argument per parameter");
+    const std::vector<std::string>& names = declarations[row->name];
+    if (names.size() != sizeof...(P)) {
+        ADD_FAILURE() << row->name << ": the row and the header disagree on the parameters";
+        finished = true;
+        return;
+    }
+    using Args = std::tuple<P...>;
+    Args args{P(validArgs)...};
+
+    // The call number `step` of this row: 0 with every argument valid, then one per misuse.
+    int first = 0;
+    if (step == first++) {
+        judge(std::string(row->name) + " with valid arguments", std::apply(fn, args), row->validStatus, {});
+        return;
+    }
+    bool done = false;
+    auto each = [&]<size_t I>(std::integral_constant<size_t, I>) {
+        if (done) return;
+        using T = std::tuple_element_t<I, Args>;
+        const std::string& param = names[I];
+        const auto values = misuses<T>(*this, param, std::get<I>(args));
+        if (step >= first + int(values.size())) {
+            first += int(values.size());
+            return;
+        }
+        done = true;
+        const auto& [misuse, value] = values[size_t(step - first)];
+        const int expected = expectation(*row, param, misuse);
+        if (expected == Skip) return;
+        std::get<I>(args) = value;
+        std::vector<void**> outs;
+        std::apply([&](auto... a) { (collectOut(a, sentinel, outs), ...); }, args);
+        const std::string what = std::string(row->name) + "(" + param + " = " + name(misuse) + " " + show(value) + ")";
+        const Status status = std::apply(fn, args);
+        ++misuseCalls;
+        judge(what, status, expected, outs);
+    };
+    [&]<size_t... I>(std::index_sequence<I...>) { (each(std::integral_constant<size_t, I>{}), ...); }(
+        std::index_sequence_for<P...>{});
+    if (!done) finished = true;
+}
+
+}  // namespace
+
+namespace {
+
+using F = Fixture;
+using M = Misuse;
+
+// Valid inputs the rows share.
+PointF pointsF[8] = {PointF(1, 1), PointF(20, 2), PointF(25, 20), PointF(4, 22),
+                     PointF(1, 1), PointF(20, 2), PointF(25, 20), PointF(4, 22)};
+Point pointsI[8] = {Point(1, 1), Point(20, 2), Point(25, 20), Point(4, 22),
+                    Point(1, 1), Point(20, 2), Point(25, 20), Point(4, 22)};
+const PointF quad[4] = {PointF(0, 0), PointF(30, 0), PointF(2, 28), PointF(26, 30)};
+const RectF rectF(1, 2, 20, 10);
+const Rect rectI(1, 2, 20, 10);
+const REAL dashes[2] = {2, 1};
+const ARGB colors3[3] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+const ColorMatrix identity = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}}};
+const WCHAR* const text = u"Ab\xD800z";  // with an unpaired surrogate
+
+// Scratch outputs: what the getters write into.
+template <typename T>
+T* scratch() {
+    static T value[64];
+    return value;
+}
+
+// Parameters where a null pointer is part of the contract.
+const std::map<M, int> nullable = {{M::Null, Skip}};
+// Coordinates where a huge or tiny finite value draws what fits.
+const std::map<M, int> anyNumber = {{M::Extreme, Any}};
+
+// Not instrumented: the table is data, and instrumenting its hundreds of temporaries makes the
+// sanitizer build of this file take many times longer without looking at any of the layer.
+__attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> rows() {
+    return {
+        {"GdipCreateFromHDC", [](F& f) { f.check(GdipCreateFromHDC, GetDC(f.hwnd), f.out<GpGraphics>()); },
+         // A device context the platform does not know answers OutOfMemory, as on the platform.
+         {{"hdc", {{M::Null, OutOfMemory}}}}},
+        {"GdipCreateFromHWND", [](F& f) { f.check(GdipCreateFromHWND, f.hwnd, f.out<GpGraphics>()); },
+         {{"hwnd", {{M::Null, OutOfMemory}}}}},
+        {"GdipDeleteGraphics", [](F& f) { f.check(GdipDeleteGraphics, f.graphics()); }},
+        {"GdipGraphicsClear", [](F& f) { f.check(GdipGraphicsClear, f.graphics(), ARGB(0xFF102030)); }},
+        {"GdipSetSmoothingMode", [](F& f) { f.check(GdipSetSmoothingMode, f.graphics(), SmoothingModeAntiAlias); }},
+        {"GdipGetSmoothingMode", [](F& f) { f.check(GdipGetSmoothingMode, f.graphics(), scratch<SmoothingMode>()); }},
+        {"GdipSetPixelOffsetMode", [](F& f) { f.check(GdipSetPixelOffsetMode, f.graphics(), PixelOffsetModeHalf); }},
+        {"GdipGetPixelOffsetMode",
+         [](F& f) { f.check(GdipGetPixelOffsetMode, f.graphics(), scratch<PixelOffsetMode>()); }},
+        {"GdipDrawLine", [](F& f) { f.check(GdipDrawLine, f.graphics(), f.pen(), 1.f, 2.f, 20.f, 25.f); }},
+        {"GdipDrawLineI", [](F& f) { f.check(GdipDrawLineI, f.graphics(), f.pen(), 1, 2, 20, 25); }},
+        {"GdipDrawRectangle", [](F& f) { f.check(GdipDrawRectangle, f.graphics(), f.pen(), 1.f, 2.f, 20.f, 25.f); }},
+        {"GdipDrawRectangleI", [](F& f) { f.check(GdipDrawRectangleI, f.graphics(), f.pen(), 1, 2, 20, 25); }},
+        {"GdipDrawEllipse", [](F& f) { f.check(GdipDrawEllipse, f.graphics(), f.pen(), 1.f, 2.f, 20.f, 25.f); }},
+        {"GdipDrawEllipseI", [](F& f) { f.check(GdipDrawEllipseI, f.graphics(), f.pen(), 1, 2, 20, 25); }},
+        {"GdipDrawPath", [](F& f) { f.check(GdipDrawPath, f.graphics(), f.pen(), f.path()); }},
+        {"GdipFillRectangle", [](F& f) { f.check(GdipFillRectangle, f.graphics(), f.hatch(), 1.f, 2.f, 20.f, 25.f); }},
+        {"GdipFillRectangleI", [](F& f) { f.check(GdipFillRectangleI, f.graphics(), f.line(), 1, 2, 20, 25); }},
+        {"GdipFillEllipse", [](F& f) { f.check(GdipFillEllipse, f.graphics(), f.texture(), 1.f, 2.f, 20.f, 25.f); }},
+        {"GdipFillEllipseI", [](F& f) { f.check(GdipFillEllipseI, f.graphics(), f.radiashade(), 1, 2, 20, 25); }},
+        {"GdipFillPath", [](F& f) { f.check(GdipFillPath, f.graphics(), f.solid(), f.path()); }},
+        {"GdipCreatePen1", [](F& f) { f.check(GdipCreatePen1, ARGB(0xFF000000), 2.f, UnitPixel, f.out<GpPen>()); },
+         // A width past what can be drawn is kept: drawing with it draws what fits.
+         {{"width", anyNumber}}},
+        {"GdipCreatePen2", [](F& f) { f.check(GdipCreatePen2, f.hatch(), 2.f, UnitWorld, f.out<GpPen>()); },
+         {{"width", anyNumber}}},
+        {"GdipClonePen", [](F& f) { f.check(GdipClonePen, f.pen(), f.out<GpPen>()); }},
+        {"GdipDeletePen", [](F& f) { f.check(GdipDeletePen, f.pen()); }},
+        {"GdipSetPenColor", [](F& f) { f.check(GdipSetPenColor, f.pen(), ARGB(0xFF00FF00)); }},
+        {"GdipGetPenColor", [](F& f) { f.check(GdipGetPenColor, f.pen(), scratch<ARGB>()); }},
+        {"GdipSetPenWidth", [](F& f) { f.check(GdipSetPenWidth, f.pen(), 3.f); }, {{"width", anyNumber}}},
+        {"GdipGetPenWidth", [](F& f) { f.check(GdipGetPenWidth, f.pen(), scratch<REAL>()); }},
+        {"GdipSetPenDashStyle", [](F& f) { f.check(GdipSetPenDashStyle, f.pen(), DashStyleDot); }},
+        {"GdipGetPenDashStyle", [](F& f) { f.check(GdipGetPenDashStyle, f.pen(), scratch<DashStyle>()); }},
+        {"GdipSetPenDashArray", [](F& f) { f.check(GdipSetPenDashArray, f.pen(), dashes, 2); }},
+        {"GdipGetPenDashCount", [](F& f) { f.check(GdipGetPenDashCount, f.pen(), scratch<INT>()); }},
+        {"GdipGetPenDashArray", [](F& f) { f.check(GdipGetPenDashArray, f.pen(), scratch<REAL>(), 4); }},
+        {"GdipSetPenDashOffset", [](F& f) { f.check(GdipSetPenDashOffset, f.pen(), 1.5f); },
+         {{"offset", anyNumber}}},
+        {"GdipGetPenDashOffset", [](F& f) { f.check(GdipGetPenDashOffset, f.pen(), scratch<REAL>()); }},
+        {"GdipSetPenDashCap197819", [](F& f) { f.check(GdipSetPenDashCap197819, f.pen(), DashCapRound); }},
+        {"GdipGetPenDashCap197819", [](F& f) { f.check(GdipGetPenDashCap197819, f.pen(), scratch<DashCap>()); }},
+        {"GdipSetPenStartCap", [](F& f) { f.check(GdipSetPenStartCap, f.pen(), LineCapRoundAnchor); }},
+        {"GdipSetPenEndCap", [](F& f) { f.check(GdipSetPenEndCap, f.pen(), LineCapArrowAnchor); }},
+        {"GdipSetPenLineCap197819",
+         [](F& f) { f.check(GdipSetPenLineCap197819, f.pen(), LineCapRound, LineCapSquare, DashCapTriangle); }},
+        {"GdipGetPenStartCap", [](F& f) { f.check(GdipGetPenStartCap, f.pen(), scratch<LineCap>()); }},
+        {"GdipGetPenEndCap", [](F& f) { f.check(GdipGetPenEndCap, f.pen(), scratch<LineCap>()); }},
+        {"GdipSetPenLineJoin", [](F& f) { f.check(GdipSetPenLineJoin, f.pen(), LineJoinRound); }},
+        {"GdipGetPenLineJoin", [](F& f) { f.check(GdipGetPenLineJoin, f.pen(), scratch<LineJoin>()); }},
+        {"GdipSetPenMiterLimit", [](F& f) { f.check(GdipSetPenMiterLimit, f.pen(), 4.f); },
+         {{"miterLimit", anyNumber}}},
+        {"GdipGetPenMiterLimit", [](F& f) { f.check(GdipGetPenMiterLimit, f.pen(), scratch<REAL>()); }},
+        {"GdipSetPenMode", [](F& f) { f.check(GdipSetPenMode, f.pen(), PenAlignmentInset); }},
+        {"GdipGetPenMode", [](F& f) { f.check(GdipGetPenMode, f.pen(), scratch<PenAlignment>()); }},
+        {"GdipCreateSolidFill", [](F& f) { f.check(GdipCreateSolidFill, ARGB(0xFF00FF00), f.out<GpBrush>()); }},
+        {"GdipSetSolidFillColor", [](F& f) { f.check(GdipSetSolidFillColor, f.solid(), ARGB(0xFF00FF00)); }},
+        {"GdipGetSolidFillColor", [](F& f) { f.check(GdipGetSolidFillColor, f.solid(), scratch<ARGB>()); }},
+        {"GdipCloneBrush", [](F& f) { f.check(GdipCloneBrush, f.texture(), f.out<GpBrush>()); }},
+        {"GdipDeleteBrush", [](F& f) { f.check(GdipDeleteBrush, f.line()); }},
+        {"GdipGetBrushType", [](F& f) { f.check(GdipGetBrushType, f.radiashade(), scratch<BrushType>()); }},
+        {"GdipCreateHatchBrush",
+         [](F& f) { f.check(GdipCreateHatchBrush, HatchStyleWeave, ARGB(1), ARGB(2), f.out<GpBrush>()); }},
+        {"GdipGetHatchStyle", [](F& f) { f.check(GdipGetHatchStyle, f.hatch(), scratch<HatchStyle>()); }},
+        {"GdipGetHatchForegroundColor", [](F& f) { f.check(GdipGetHatchForegroundColor, f.hatch(), scratch<ARGB>()); }},
+        {"GdipGetHatchBackgroundColor", [](F& f) { f.check(GdipGetHatchBackgroundColor, f.hatch(), scratch<ARGB>()); }},
+        {"GdipCreateLineBrush",
+         [](F& f) {
+             f.check(GdipCreateLineBrush, &pointsF[0], &pointsF[1], ARGB(1), ARGB(2), WrapModeTileFlipX, f.out<GpBrush>());
+         }},
+        {"GdipCreateLineBrushI",
+         [](F& f) {
+             f.check(GdipCreateLineBrushI, &pointsI[0], &pointsI[1], ARGB(1), ARGB(2), WrapModeTile, f.out<GpBrush>());
+         }},
+        {"GdipCreateLineBrushFromRect",
+         [](F& f) {
+             f.check(GdipCreateLineBrushFromRect, &rectF, ARGB(1), ARGB(2), LinearGradientModeVertical, WrapModeTile,
+                     f.out<GpBrush>());
+         }},
+        {"GdipCreateLineBrushFromRectI",
+         [](F& f) {
+             f.check(GdipCreateLineBrushFromRectI, &rectI, ARGB(1), ARGB(2), LinearGradientModeForwardDiagonal,
+                     WrapModeTileFlipXY, f.out<GpBrush>());
+         }},
+        {"GdipCreateLineBrushFromRectWithAngle",
+         [](F& f) {
+             f.check(GdipCreateLineBrushFromRectWithAngle, &rectF, ARGB(1), ARGB(2), 30.f, TRUE, WrapModeTile,
+                     f.out<GpBrush>());
+         },
+         {{"angle", anyNumber}, {"isAngleScalable", anyNumber}}},
+        {"GdipCreateLineBrushFromRectWithAngleI",
+         [](F& f) {
+             f.check(GdipCreateLineBrushFromRectWithAngleI, &rectI, ARGB(1), ARGB(2), -45.f, FALSE, WrapModeTileFlipY,
+                     f.out<GpBrush>());
+         },
+         {{"angle", anyNumber}, {"isAngleScalable", anyNumber}}},
+        {"GdipSetLineColors", [](F& f) { f.check(GdipSetLineColors, f.line(), ARGB(1), ARGB(2)); }},
+        {"GdipGetLineColors", [](F& f) { f.check(GdipGetLineColors, f.line(), scratch<ARGB>()); }},
+        {"GdipGetLineRect", [](F& f) { f.check(GdipGetLineRect, f.line(), scratch<RectF>()); }},
+        {"GdipGetLineRectI", [](F& f) { f.check(GdipGetLineRectI, f.line(), scratch<Rect>()); }},
+        {"GdipSetLineWrapMode", [](F& f) { f.check(GdipSetLineWrapMode, f.line(), WrapModeTileFlipX); }},
+        {"GdipGetLineWrapMode", [](F& f) { f.check(GdipGetLineWrapMode, f.line(), scratch<WrapMode>()); }},
+        {"GdipSetLineGammaCorrection", [](F& f) { f.check(GdipSetLineGammaCorrection, f.line(), TRUE); },
+         {{"useGammaCorrection", anyNumber}}},
+        {"GdipGetLineGammaCorrection", [](F& f) { f.check(GdipGetLineGammaCorrection, f.line(), scratch<BOOL>()); }},
+        {"GdipCreateTexture", [](F& f) { f.check(GdipCreateTexture, f.bitmap(), WrapModeClamp, f.out<GpBrush>()); }},
+        {"GdipSetTextureWrapMode", [](F& f) { f.check(GdipSetTextureWrapMode, f.texture(), WrapModeTileFlipY); }},
+        {"GdipGetTextureWrapMode", [](F& f) { f.check(GdipGetTextureWrapMode, f.texture(), scratch<WrapMode>()); }},
+        {"GdipCreateRadiashade",
+         [](F& f) { f.check(GdipCreateRadiashade, pointsF, 4, WrapModeTileFlipXY, f.out<GpBrush>()); }},
+        {"GdipCreateRadiashadeI", [](F& f) { f.check(GdipCreateRadiashadeI, pointsI, 3, WrapModeTile, f.out<GpBrush>()); }},
+        {"GdipSetRadiashadeCenterColor", [](F& f) { f.check(GdipSetRadiashadeCenterColor, f.radiashade(), ARGB(3)); }},
+        {"GdipGetRadiashadeCenterColor",
+         [](F& f) { f.check(GdipGetRadiashadeCenterColor, f.radiashade(), scratch<ARGB>()); }},
+        {"GdipSetRadiashadeSurroundColorsWithCount",
+         [](F& f) {
+             static INT count;
+             count = 3;
+             f.check(GdipSetRadiashadeSurroundColorsWithCount, f.radiashade(), colors3, &count);
+         }},
+        {"GdipGetRadiashadeSurroundColorsWithCount",
+         [](F& f) {
+             static INT count;
+             count = 3;
+             f.check(GdipGetRadiashadeSurroundColorsWithCount, f.radiashade(), scratch<ARGB>(), &count);
+         }},
+        {"GdipGetRadiashadeSurroundColorCount",
+         [](F& f) { f.check(GdipGetRadiashadeSurroundColorCount, f.radiashade(), scratch<INT>()); }},
+        {"GdipGetRadiashadePointCount", [](F& f) { f.check(GdipGetRadiashadePointCount, f.radiashade(), scratch<INT>()); }},
+        {"GdipSetRadiashadeCenterPoint",
+         [](F& f) { f.check(GdipSetRadiashadeCenterPoint, f.radiashade(), &pointsF[2]); }},
+        {"GdipSetRadiashadeCenterPointI",
+         [](F& f) { f.check(GdipSetRadiashadeCenterPointI, f.radiashade(), &pointsI[2]); }},
+        {"GdipGetRadiashadeCenterPoint",
+         [](F& f) { f.check(GdipGetRadiashadeCenterPoint, f.radiashade(), scratch<PointF>()); }},
+        {"GdipGetRadiashadeCenterPointI",
+         [](F& f) { f.check(GdipGetRadiashadeCenterPointI, f.radiashade(), scratch<Point>()); }},
+        {"GdipSetRadiashadeWrapMode", [](F& f) { f.check(GdipSetRadiashadeWrapMode, f.radiashade(), WrapModeTile); }},
+        {"GdipGetRadiashadeWrapMode",
+         [](F& f) { f.check(GdipGetRadiashadeWrapMode, f.radiashade(), scratch<WrapMode>()); }},
+        {"GdipLoadImageFromFile",
+         [](F& f) { f.check(GdipLoadImageFromFile, u"/nonexistent/picture.png", f.out<GpImage>()); },
+         {}, FileNotFound},
+        {"GdipDisposeImage", [](F& f) { f.check(GdipDisposeImage, f.bitmap()); }},
+        {"GdipGetImageWidth", [](F& f) { f.check(GdipGetImageWidth, f.bitmap(), scratch<UINT>()); }},
+        {"GdipGetImageHeight", [](F& f) { f.check(GdipGetImageHeight, f.bitmap(), scratch<UINT>()); }},
+        {"GdipGetImagePixelFormat", [](F& f) { f.check(GdipGetImagePixelFormat, f.bitmap(), scratch<PixelFormat>()); }},
+        {"GdipImageRotateFlip", [](F& f) { f.check(GdipImageRotateFlip, f.bitmap(PixelFormat4bppIndexed), Rotate90FlipX); }},
+        {"GdipGetImageGraphicsContext",
+         [](F& f) { f.check(GdipGetImageGraphicsContext, f.bitmap(), f.out<GpGraphics>()); }},
+        {"GdipCreateBitmapFromScan0",
+         [](F& f) {
+             f.check(GdipCreateBitmapFromScan0, 3, 2, 12, PixelFormat32bppARGB, scratch<BYTE>(), f.out<GpImage>());
+         },
+         {{"width", {{M::Extreme, Any}}},
+          {"height", {{M::Extreme, Any}}},
+          // The caller's rows are where scan0 and the stride say: an extreme stride is a promise
+          // about the caller's memory that no check can test.
+          {"stride", {{M::Extreme, Skip}}},
+          {"format", {{M::Extreme, InvalidParameter}}},
+          {"scan0", nullable}}},
+        {"GdipBitmapGetPixel", [](F& f) { f.check(GdipBitmapGetPixel, f.bitmap(), 1, 2, scratch<ARGB>()); },
+         {{"x", {{M::Extreme, InvalidParameter}}}, {"y", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipBitmapSetPixel", [](F& f) { f.check(GdipBitmapSetPixel, f.bitmap(), 1, 2, ARGB(5)); },
+         {{"x", {{M::Extreme, InvalidParameter}}}, {"y", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipDrawImage", [](F& f) { f.check(GdipDrawImage, f.graphics(), f.bitmap(PixelFormat1bppIndexed), 2.f, 3.f); }},
+        {"GdipDrawImageI", [](F& f) { f.check(GdipDrawImageI, f.graphics(), f.bitmap(), 2, 3); }},
+        {"GdipDrawImageRect",
+         [](F& f) { f.check(GdipDrawImageRect, f.graphics(), f.bitmap(PixelFormat8bppIndexed), 2.f, 3.f, 9.f, 7.f); }},
+        {"GdipDrawImageRectI", [](F& f) { f.check(GdipDrawImageRectI, f.graphics(), f.bitmap(), 2, 3, 9, 7); }},
+        {"GdipDrawImageRectRect",
+         [](F& f) {
+             f.check(GdipDrawImageRectRect, f.graphics(), f.bitmap(), 2.f, 3.f, 9.f, 7.f, 0.f, 1.f, 3.f, 2.f, UnitPixel,
+                     f.attributes(), DrawImageAbort(nullptr), static_cast<void*>(nullptr));
+         },
+         {{"imageAttributes", nullable}, {"callback", nullable}, {"callbackData", nullable}}},
+        {"GdipDrawImageRectRectI",
+         [](F& f) {
+             f.check(GdipDrawImageRectRectI, f.graphics(), f.bitmap(), 2, 3, 9, 7, 0, 1, 3, 2, UnitPixel,
+                     f.attributes(), DrawImageAbort(nullptr), static_cast<void*>(nullptr));
+         },
+         {{"imageAttributes", nullable}, {"callback", nullable}, {"callbackData", nullable}}},
+        {"GdipCreateImageAttributes", [](F& f) { f.check(GdipCreateImageAttributes, f.out<GpImageAttributes>()); }},
+        {"GdipCloneImageAttributes",
+         [](F& f) { f.check(GdipCloneImageAttributes, f.attributes(), f.out<GpImageAttributes>()); }},
+        {"GdipDisposeImageAttributes", [](F& f) { f.check(GdipDisposeImageAttributes, f.attributes()); }},
+        {"GdipSetImageAttributesColorMatrix",
+         [](F& f) {
+             f.check(GdipSetImageAttributesColorMatrix, f.attributes(), ColorAdjustTypeBitmap, TRUE, &identity, &identity,
+                     ColorMatrixFlagsAltGray);
+         },
+         {{"enableFlag", anyNumber}}},
+        {"GdipSetImageAttributesThreshold",
+         [](F& f) { f.check(GdipSetImageAttributesThreshold, f.attributes(), ColorAdjustTypeDefault, TRUE, 0.5f); },
+         {{"enableFlag", anyNumber}, {"threshold", anyNumber}}},
+        {"GdipSetImageAttributesGamma",
+         [](F& f) { f.check(GdipSetImageAttributesGamma, f.attributes(), ColorAdjustTypeBitmap, TRUE, 0.5f); },
+         {{"enableFlag", anyNumber}, {"gamma", anyNumber}}},
+        {"GdipSetImageAttributesNoOp",
+         [](F& f) { f.check(GdipSetImageAttributesNoOp, f.attributes(), ColorAdjustTypeText, TRUE); },
+         {{"enableFlag", anyNumber}}},
+        {"GdipSetPageUnit", [](F& f) { f.check(GdipSetPageUnit, f.graphics(), UnitMillimeter); }},
+        {"GdipGetPageUnit", [](F& f) { f.check(GdipGetPageUnit, f.graphics(), scratch<Unit>()); }},
+        {"GdipSetPageScale", [](F& f) { f.check(GdipSetPageScale, f.graphics(), 2.5f); }, {{"scale", anyNumber}}},
+        {"GdipGetPageScale", [](F& f) { f.check(GdipGetPageScale, f.graphics(), scratch<REAL>()); }},
+        {"GdipSetTextRenderingHint",
+         [](F& f) { f.check(GdipSetTextRenderingHint, f.graphics(), TextRenderingHintSingleBitPerPixel); }},
+        {"GdipGetTextRenderingHint",
+         [](F& f) { f.check(GdipGetTextRenderingHint, f.graphics(), scratch<TextRenderingHint>()); }},
+        {"GdipDrawCurve", [](F& f) { f.check(GdipDrawCurve, f.graphics(), f.pen(), pointsF, 4); }},
+        {"GdipDrawCurveI", [](F& f) { f.check(GdipDrawCurveI, f.graphics(), f.pen(), pointsI, 4); }},
+        {"GdipDrawCurve2", [](F& f) { f.check(GdipDrawCurve2, f.graphics(), f.pen(), pointsF, 4, 0.7f); },
+         {{"tension", anyNumber}}},
+        {"GdipDrawCurve2I", [](F& f) { f.check(GdipDrawCurve2I, f.graphics(), f.pen(), pointsI, 4, 0.3f); },
+         {{"tension", anyNumber}}},
+        {"GdipCreateMatrix", [](F& f) { f.check(GdipCreateMatrix, f.out<GpMatrix>()); }},
+        {"GdipCreateMatrix2",
+         [](F& f) { f.check(GdipCreateMatrix2, 1.f, 2.f, 3.f, 4.f, 5.f, 6.f, f.out<GpMatrix>()); },
+         {{"m11", anyNumber}, {"m12", anyNumber}, {"m21", anyNumber}, {"m22", anyNumber}, {"dx", anyNumber},
+          {"dy", anyNumber}}},
+        {"GdipCloneMatrix", [](F& f) { f.check(GdipCloneMatrix, f.matrix(), f.out<GpMatrix>()); }},
+        {"GdipDeleteMatrix", [](F& f) { f.check(GdipDeleteMatrix, f.matrix()); }},
+        {"GdipSetMatrixElements",
+         [](F& f) { f.check(GdipSetMatrixElements, f.matrix(), 1.f, 2.f, 3.f, 4.f, 5.f, 6.f); },
+         {{"m11", anyNumber}, {"m12", anyNumber}, {"m21", anyNumber}, {"m22", anyNumber}, {"dx", anyNumber},
+          {"dy", anyNumber}}},
+        {"GdipGetMatrixElements", [](F& f) { f.check(GdipGetMatrixElements, f.matrix(), scratch<REAL>()); }},
+        {"GdipMultiplyMatrix", [](F& f) { f.check(GdipMultiplyMatrix, f.matrix(), f.matrix(), MatrixOrderAppend); }},
+        {"GdipTranslateMatrix", [](F& f) { f.check(GdipTranslateMatrix, f.matrix(), 3.f, 4.f, MatrixOrderPrepend); },
+         {{"offsetX", anyNumber}, {"offsetY", anyNumber}}},
+        {"GdipScaleMatrix", [](F& f) { f.check(GdipScaleMatrix, f.matrix(), 3.f, 4.f, MatrixOrderAppend); },
+         {{"scaleX", anyNumber}, {"scaleY", anyNumber}}},
+        {"GdipRotateMatrix", [](F& f) { f.check(GdipRotateMatrix, f.matrix(), 30.f, MatrixOrderAppend); },
+         {{"angle", anyNumber}}},
+        {"GdipInvertMatrix", [](F& f) { f.check(GdipInvertMatrix, f.matrix()); }},
+        {"GdipTransformMatrixPoints",
+         [](F& f) { f.check(GdipTransformMatrixPoints, f.matrix(), scratch<PointF>(), 4); }},
+        {"GdipTransformMatrixPointsI",
+         [](F& f) { f.check(GdipTransformMatrixPointsI, f.matrix(), scratch<Point>(), 4); }},
+        {"GdipVectorTransformMatrixPoints",
+         [](F& f) { f.check(GdipVectorTransformMatrixPoints, f.matrix(), scratch<PointF>(), 4); }},
+        {"GdipVectorTransformMatrixPointsI",
+         [](F& f) { f.check(GdipVectorTransformMatrixPointsI, f.matrix(), scratch<Point>(), 4); }},
+        {"GdipCreateFontFamilyFromName",
+         [](F& f) { f.check(GdipCreateFontFamilyFromName, u"Arial", f.collection(), f.out<GpFontFamily>()); },
+         {{"collection", nullable}}},
+        {"GdipGetGenericFontFamilySansSerif",
+         [](F& f) { f.check(GdipGetGenericFontFamilySansSerif, f.out<GpFontFamily>()); }},
+        {"GdipCloneFontFamily", [](F& f) { f.check(GdipCloneFontFamily, f.family(), f.out<GpFontFamily>()); }},
+        {"GdipDeleteFontFamily", [](F& f) { f.check(GdipDeleteFontFamily, f.family()); }},
+        {"GdipGetFamilyName",
+         [](F& f) { f.check(GdipGetFamilyName, f.family(), scratch<WCHAR>(), LANGID(0)); }},
+        {"GdipIsStyleAvailable", [](F& f) { f.check(GdipIsStyleAvailable, f.family(), 1, scratch<BOOL>()); },
+         // A style that names none is answered: not available.
+         {{"style", {{M::Extreme, Ok}}}}},
+        {"GdipGetEmHeight", [](F& f) { f.check(GdipGetEmHeight, f.family(), 0, scratch<UINT16>()); },
+         {{"style", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipGetCellAscent", [](F& f) { f.check(GdipGetCellAscent, f.family(), 2, scratch<UINT16>()); },
+         {{"style", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipGetCellDescent", [](F& f) { f.check(GdipGetCellDescent, f.family(), 3, scratch<UINT16>()); },
+         {{"style", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipGetLineSpacing", [](F& f) { f.check(GdipGetLineSpacing, f.family(), 0, scratch<UINT16>()); },
+         {{"style", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipNewInstalledFontCollection",
+         [](F& f) { f.check(GdipNewInstalledFontCollection, f.out<GpFontCollection>()); }},
+        {"GdipGetFontCollectionFamilyCount",
+         [](F& f) { f.check(GdipGetFontCollectionFamilyCount, f.collection(), scratch<INT>()); }},
+        {"GdipGetFontCollectionFamilyList",
+         [](F& f) {
+             static GpFontFamily* families[4];
+             f.check(GdipGetFontCollectionFamilyList, f.collection(), 4, families, scratch<INT>());
+         },
+         // More families wanted than the caller's array holds is the caller's mistake, beyond a check.
+         {{"wanted", {{M::Extreme, Skip}}}}},
+        {"GdipCreateFont",
+         [](F& f) { f.check(GdipCreateFont, f.family(), 12.f, FontStyleBoldItalic, UnitPoint, f.out<GpFont>()); },
+         {{"emSize", anyNumber}, {"style", {{M::Extreme, InvalidParameter}}}}},
+        {"GdipCloneFont", [](F& f) { f.check(GdipCloneFont, f.font(), f.out<GpFont>()); }},
+        {"GdipDeleteFont", [](F& f) { f.check(GdipDeleteFont, f.font()); }},
+        {"GdipGetFamily", [](F& f) { f.check(GdipGetFamily, f.font(), f.out<GpFontFamily>()); }},
+        {"GdipGetFontStyle", [](F& f) { f.check(GdipGetFontStyle, f.font(), scratch<INT>()); }},
+        {"GdipGetFontSize", [](F& f) { f.check(GdipGetFontSize, f.font(), scratch<REAL>()); }},
+        {"GdipGetFontUnit", [](F& f) { f.check(GdipGetFontUnit, f.font(), scratch<Unit>()); }},
+        {"GdipGetFontHeight", [](F& f) { f.check(GdipGetFontHeight, f.font(), f.graphics(), scratch<REAL>()); },
+         {{"graphics", nullable}}},
+        {"GdipCreateStringFormat",
+         [](F& f) { f.check(GdipCreateStringFormat, INT(StringFormatFlagsNoWrap), LANGID(0), f.out<GpStringFormat>()); },
+         {{"formatAttributes", anyNumber}}},
+        {"GdipCloneStringFormat", [](F& f) { f.check(GdipCloneStringFormat, f.format(), f.out<GpStringFormat>()); }},
+        {"GdipDeleteStringFormat", [](F& f) { f.check(GdipDeleteStringFormat, f.format()); }},
+        {"GdipSetStringFormatFlags",
+         [](F& f) { f.check(GdipSetStringFormatFlags, f.format(), INT(StringFormatFlagsDirectionVertical)); },
+         {{"flags", anyNumber}}},
+        {"GdipGetStringFormatFlags", [](F& f) { f.check(GdipGetStringFormatFlags, f.format(), scratch<INT>()); }},
+        {"GdipSetStringFormatAlign", [](F& f) { f.check(GdipSetStringFormatAlign, f.format(), StringAlignmentFar); }},
+        {"GdipGetStringFormatAlign",
+         [](F& f) { f.check(GdipGetStringFormatAlign, f.format(), scratch<StringAlignment>()); }},
+        {"GdipSetStringFormatLineAlign",
+         [](F& f) { f.check(GdipSetStringFormatLineAlign, f.format(), StringAlignmentCenter); }},
+        {"GdipGetStringFormatLineAlign",
+         [](F& f) { f.check(GdipGetStringFormatLineAlign, f.format(), scratch<StringAlignment>()); }},
+        {"GdipTypeslate",
+         [](F& f) { f.check(GdipTypeslate, f.graphics(), text, -1, f.font(), &rectF, f.format(), f.line()); },
+         // A length of -1 means up to the terminating zero.
+         {{"format", nullable}, {"length", {{M::NegativeCount, InvalidParameter}}}}},
+        {"GdipMeasureString",
+         [](F& f) {
+             f.check(GdipMeasureString, f.graphics(), text, 4, f.font(), &rectF, f.format(), scratch<RectF>(),
+                     scratch<INT>(), scratch<INT>());
+         },
+         {{"format", nullable}, {"codepointsFitted", nullable}, {"linesFilled", nullable}}},
+        {"GdipCreatePath", [](F& f) { f.check(GdipCreatePath, FillModeWinding, f.out<GpPath>()); }},
+        {"GdipDeletePath", [](F& f) { f.check(GdipDeletePath, f.path()); }},
+        {"GdipGetPathFillMode", [](F& f) { f.check(GdipGetPathFillMode, f.path(), scratch<FillMode>()); }},
+        {"GdipSetPathFillMode", [](F& f) { f.check(GdipSetPathFillMode, f.path(), FillModeWinding); }},
+        {"GdipAddPathLine", [](F& f) { f.check(GdipAddPathLine, f.path(), 1.f, 2.f, 3.f, 4.f); }},
+        {"GdipAddPathLineI", [](F& f) { f.check(GdipAddPathLineI, f.path(), 1, 2, 3, 4); }},
+        {"GdipAddPathEllipse", [](F& f) { f.check(GdipAddPathEllipse, f.path(), 1.f, 2.f, 3.f, 4.f); }},
+        {"GdipAddPathEllipseI", [](F& f) { f.check(GdipAddPathEllipseI, f.path(), 1, 2, 3, 4); }},
+        {"GdipAddPathRectangle", [](F& f) { f.check(GdipAddPathRectangle, f.path(), 1.f, 2.f, 3.f, 4.f); }},
+        {"GdipAddPathRectangleI", [](F& f) { f.check(GdipAddPathRectangleI, f.path(), 1, 2, 3, 4); }},
+        {"GdipStartPathFigure", [](F& f) { f.check(GdipStartPathFigure, f.path()); }},
+        {"GdipClosePathFigure", [](F& f) { f.check(GdipClosePathFigure, f.path()); }},
+        {"GdipGetPointCount", [](F& f) { f.check(GdipGetPointCount, f.path(), scratch<INT>()); }},
+        {"GdipGetPathPoints", [](F& f) { f.check(GdipGetPathPoints, f.path(), scratch<PointF>(), 4); }},
+        {"GdipGetPathTypes", [](F& f) { f.check(GdipGetPathTypes, f.path(), scratch<BYTE>(), 4); }},
+        {"GdipAddPathString",
+         [](F& f) {
+             f.check(GdipAddPathString, f.path(), text, -1, f.family(), INT(FontStyleItalic), 16.f, &rectF, f.format());
+         },
+         {{"format", nullable},
+          {"length", {{M::NegativeCount, InvalidParameter}}},
+          {"style", {{M::Extreme, InvalidParameter}}},
+          {"emSize", anyNumber}}},
+        {"GdipAddPathStringI",
+         [](F& f) {
+             f.check(GdipAddPathStringI, f.path(), text, 3, f.family(), INT(FontStyleBold), 16.f, &rectI, f.format());
+         },
+         {{"format", nullable}, {"style", {{M::Extreme, InvalidParameter}}}, {"emSize", anyNumber}}},
+        {"GdipTransformPath", [](F& f) { f.check(GdipTransformPath, f.path(), f.matrix()); },
+         {{"matrix", nullable}}},
+        {"GdipFlattenPath", [](F& f) { f.check(GdipFlattenPath, f.path(), f.matrix(), 0.25f); },
+         {{"matrix", nullable}, {"flatness", anyNumber}}},
+        {"GdipWidenPath", [](F& f) { f.check(GdipWidenPath, f.path(), f.pen(), f.matrix(), 0.25f); },
+         {{"matrix", nullable}, {"flatness", anyNumber}}},
+        {"GdipWarpPath",
+         [](F& f) {
+             f.check(GdipWarpPath, f.path(), f.matrix(), quad, 4, 0.f, 0.f, 30.f, 30.f, WarpModePerspective, 0.25f);
+         },
+         {{"matrix", nullable},
+          {"srcx", anyNumber},
+          {"srcy", anyNumber},
+          {"srcwidth", anyNumber},
+          {"srcheight", anyNumber},
+          {"flatness", anyNumber}}},
+        {"GdipGetPathWorldBounds",
+         [](F& f) { f.check(GdipGetPathWorldBounds, f.path(), scratch<RectF>(), f.matrix(), f.pen()); },
+         {{"matrix", nullable}, {"pen", nullable}}},
+        {"GdipGetPathWorldBoundsI",
+         [](F& f) { f.check(GdipGetPathWorldBoundsI, f.path(), scratch<Rect>(), f.matrix(), f.pen()); },
+         {{"matrix", nullable}, {"pen", nullable}}},
+        {"GdipIsVisiblePathPoint",
+         [](F& f) { f.check(GdipIsVisiblePathPoint, f.path(), 5.f, 5.f, f.graphics(), scratch<BOOL>()); },
+         {{"graphics", nullable}}},
+        {"GdipIsVisiblePathPointI",
+         [](F& f) { f.check(GdipIsVisiblePathPointI, f.path(), 5, 5, f.graphics(), scratch<BOOL>()); },
+         {{"graphics", nullable}}},
+        {"GdipIsOutlineVisiblePathPoint",
+         [](F& f) { f.check(GdipIsOutlineVisiblePathPoint, f.path(), 2.f, 5.f, f.pen(), f.graphics(), scratch<BOOL>()); },
+         {{"graphics", nullable}}},
+        {"GdipIsOutlineVisiblePathPointI",
+         [](F& f) { f.check(GdipIsOutlineVisiblePathPointI, f.path(), 2, 5, f.pen(), f.graphics(), scratch<BOOL>()); },
+         {{"graphics", nullable}}},
+    };
+}
+
+// Functions that answer no status: the allocator pair, checked on its own below.
+const std::set<std::string> withoutStatus = {"GdipAlloc", "GdipFree"};
+
+std::map<std::string, std::vector<std::string>> declarationMap() {
+    std::map<std::string, std::vector<std::string>> out;
+    for (auto& d : declaredFunctions()) out[d.name] = d.params;
+    return out;
+}
+
+TEST(FlatMisuse, EveryDeclaredFunctionHasARow) {
+    const auto declared = declarationMap();
+    ASSERT_GT(declared.size(), 150u) << "the header was not read";
+    std::set<std::string> covered(withoutStatus);
+    for (const Row& r : rows()) {
+        EXPECT_TRUE(covered.insert(r.name).second) << r.name << " has two rows";
+        EXPECT_TRUE(declared.count(r.name)) << r.name << " has a row but is not declared";
+    }
+    for (const auto& [name, params] : declared)
+        EXPECT_TRUE(covered.count(name)) << name << " is declared in gdiplusflat.h but has no row in flat_misuse_test.cpp";
+}
+
+TEST(FlatMisuse, EveryMisuseAnswersItsStatus) {
+    Fixture f;
+    f.SetUp();
+    f.declarations = declarationMap();
+    const std::vector<Row> table = rows();
+    for (const Row& r : table) {
+        f.row = &r;
+        f.finished = false;
+        for (f.step = 0; !f.finished && !::testing::Test::HasFatalFailure(); ++f.step) {
+            r.run(f);
+            f.cleanUp();
+        }
+        ASSERT_GT(f.step, 1) << r.name << " made no call";
+    }
+    f.TearDown();
+    // Every row misuses each of its parameters several ways: about 20 calls a row.
+    EXPECT_GT(f.misuseCalls, 10 * int(table.size()));
+    std::printf("%d misuse calls over %zu functions\n", f.misuseCalls, table.size());
+}
+
+TEST(FlatMisuse, AllocatorRefusesWhatCannotBeHad) {
+    EXPECT_EQ(GdipAlloc(SIZE_MAX), nullptr);
+    GdipFree(nullptr);
+    void* p = GdipAlloc(0);
+    GdipFree(p);
+}
+
+}  // namespace
