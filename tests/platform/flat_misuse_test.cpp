@@ -171,6 +171,21 @@ public:
         EXPECT_EQ(GdipCreateFont(family(), 12, FontStyleRegular, UnitPixel, &f), Ok);
         return own(f);
     }
+    GpPathIterator* iterator() {
+        GpPathIterator* i = nullptr;
+        EXPECT_EQ(GdipCreatePathIter(&i, path()), Ok);
+        return own(i);
+    }
+    GpCustomLineCap* customCap() {
+        GpCustomLineCap* c = nullptr;
+        EXPECT_EQ(GdipCreateCustomLineCap(nullptr, path(), LineCapFlat, 0, &c), Ok);
+        return own(c);
+    }
+    GpAdjustableArrowCap* arrowCap() {
+        GpAdjustableArrowCap* c = nullptr;
+        EXPECT_EQ(GdipCreateAdjustableArrowCap(4, 3, TRUE, &c), Ok);
+        return own(c);
+    }
     GpFontCollection* collection() {
         GpFontCollection* c = nullptr;
         EXPECT_EQ(GdipNewInstalledFontCollection(&c), Ok);
@@ -250,6 +265,9 @@ private:
         else if constexpr (std::is_same_v<T, GpFontFamily>) return family();
         else if constexpr (std::is_same_v<T, GpFont>) return font();
         else if constexpr (std::is_same_v<T, GpStringFormat>) return format();
+        else if constexpr (std::is_same_v<T, GpPathIterator>) return iterator();
+        else if constexpr (std::is_same_v<T, GpCustomLineCap>) return customCap();
+        else if constexpr (std::is_same_v<T, GpAdjustableArrowCap>) return arrowCap();
         else return nullptr;  // collections are never deleted
     }
     static void destroy(void* object) { deleteAny(object); }
@@ -264,6 +282,8 @@ private:
         GdipDeleteFontFamily(static_cast<GpFontFamily*>(o));
         GdipDeleteFont(static_cast<GpFont*>(o));
         GdipDeleteStringFormat(static_cast<GpStringFormat*>(o));
+        GdipDeletePathIter(static_cast<GpPathIterator*>(o));
+        GdipDeleteCustomLineCap(static_cast<GpCustomLineCap*>(o));
     }
 
     std::deque<void*> slots;
@@ -275,7 +295,9 @@ constexpr bool isObject = std::is_same_v<T, GpGraphics> || std::is_same_v<T, GpP
                           std::is_same_v<T, GpPath> || std::is_same_v<T, GpImage> ||
                           std::is_same_v<T, GpImageAttributes> || std::is_same_v<T, GpMatrix> ||
                           std::is_same_v<T, GpFontFamily> || std::is_same_v<T, GpFont> ||
-                          std::is_same_v<T, GpFontCollection> || std::is_same_v<T, GpStringFormat>;
+                          std::is_same_v<T, GpFontCollection> || std::is_same_v<T, GpStringFormat> ||
+                          std::is_same_v<T, GpPathIterator> || std::is_same_v<T, GpCustomLineCap> ||
+                          std::is_same_v<T, GpAdjustableArrowCap>;
 
 // The hostile values for one parameter of type T.
 template <typename T>
@@ -402,6 +424,12 @@ Point pointsI[8] = {Point(1, 1), Point(20, 2), Point(25, 20), Point(4, 22),
                     Point(1, 1), Point(20, 2), Point(25, 20), Point(4, 22)};
 const PointF quad[4] = {PointF(0, 0), PointF(30, 0), PointF(2, 28), PointF(26, 30)};
 const RectF rectF(1, 2, 20, 10);
+const RectF rectsF[2] = {RectF(1, 2, 20, 10), RectF(5, 6, 7, 8)};
+const Rect rectsI[2] = {Rect(1, 2, 20, 10), Rect(5, 6, 7, 8)};
+const BYTE types4[4] = {PathPointTypeStart, PathPointTypeLine, PathPointTypeLine, PathPointTypeLine | PathPointTypeCloseSubpath};
+const REAL compound[4] = {0, 0.25f, 0.75f, 1};
+const REAL factors3[3] = {0, 0.4f, 1};
+const REAL positions3[3] = {0, 0.5f, 1};
 const Rect rectI(1, 2, 20, 10);
 const REAL dashes[2] = {2, 1};
 const ARGB colors3[3] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
@@ -800,6 +828,284 @@ __attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> row
         {"GdipIsOutlineVisiblePathPointI",
          [](F& f) { f.check(GdipIsOutlineVisiblePathPointI, f.path(), 2, 5, f.pen(), f.graphics(), scratch<BOOL>()); },
          {{"graphics", nullable}}},
+        {"GdipDrawLines", [](F& f) { f.check(GdipDrawLines, f.graphics(), f.pen(), pointsF, 4); }},
+        {"GdipDrawLinesI", [](F& f) { f.check(GdipDrawLinesI, f.graphics(), f.pen(), pointsI, 4); }},
+        {"GdipDrawRectangles", [](F& f) { f.check(GdipDrawRectangles, f.graphics(), f.pen(), rectsF, 2); }},
+        {"GdipDrawRectanglesI", [](F& f) { f.check(GdipDrawRectanglesI, f.graphics(), f.pen(), rectsI, 2); }},
+        {"GdipDrawPolygon", [](F& f) { f.check(GdipDrawPolygon, f.graphics(), f.pen(), pointsF, 4); }},
+        {"GdipDrawPolygonI", [](F& f) { f.check(GdipDrawPolygonI, f.graphics(), f.pen(), pointsI, 4); }},
+        {"GdipDrawArc", [](F& f) { f.check(GdipDrawArc, f.graphics(), f.pen(), 1.f, 2.f, 20.f, 25.f, 30.f, 120.f); }},
+        {"GdipDrawArcI", [](F& f) { f.check(GdipDrawArcI, f.graphics(), f.pen(), 1, 2, 20, 25, 30.f, 120.f); }},
+        {"GdipDrawPie", [](F& f) { f.check(GdipDrawPie, f.graphics(), f.pen(), 1.f, 2.f, 20.f, 25.f, 30.f, 120.f); }},
+        {"GdipDrawPieI", [](F& f) { f.check(GdipDrawPieI, f.graphics(), f.pen(), 1, 2, 20, 25, 30.f, 120.f); }},
+        {"GdipDrawBezier",
+         [](F& f) { f.check(GdipDrawBezier, f.graphics(), f.pen(), 1.f, 1.f, 20.f, 2.f, 25.f, 20.f, 4.f, 22.f); }},
+        {"GdipDrawBezierI", [](F& f) { f.check(GdipDrawBezierI, f.graphics(), f.pen(), 1, 1, 20, 2, 25, 20, 4, 22); }},
+        {"GdipDrawBeziers", [](F& f) { f.check(GdipDrawBeziers, f.graphics(), f.pen(), pointsF, 7); }},
+        {"GdipDrawBeziersI", [](F& f) { f.check(GdipDrawBeziersI, f.graphics(), f.pen(), pointsI, 4); }},
+        {"GdipDrawCurve3", [](F& f) { f.check(GdipDrawCurve3, f.graphics(), f.pen(), pointsF, 4, 1, 2, 0.5f); }},
+        {"GdipDrawCurve3I", [](F& f) { f.check(GdipDrawCurve3I, f.graphics(), f.pen(), pointsI, 4, 0, 3, 0.5f); }},
+        {"GdipDrawClosedCurve", [](F& f) { f.check(GdipDrawClosedCurve, f.graphics(), f.pen(), pointsF, 4); }},
+        {"GdipDrawClosedCurveI", [](F& f) { f.check(GdipDrawClosedCurveI, f.graphics(), f.pen(), pointsI, 4); }},
+        {"GdipDrawClosedCurve2",
+         [](F& f) { f.check(GdipDrawClosedCurve2, f.graphics(), f.pen(), pointsF, 4, 0.7f); }},
+        {"GdipDrawClosedCurve2I",
+         [](F& f) { f.check(GdipDrawClosedCurve2I, f.graphics(), f.pen(), pointsI, 4, 0.3f); }},
+        {"GdipFillRectangles", [](F& f) { f.check(GdipFillRectangles, f.graphics(), f.hatch(), rectsF, 2); }},
+        {"GdipFillRectanglesI", [](F& f) { f.check(GdipFillRectanglesI, f.graphics(), f.solid(), rectsI, 2); }},
+        {"GdipFillPolygon",
+         [](F& f) { f.check(GdipFillPolygon, f.graphics(), f.line(), pointsF, 4, FillModeAlternate); }},
+        {"GdipFillPolygonI",
+         [](F& f) { f.check(GdipFillPolygonI, f.graphics(), f.texture(), pointsI, 4, FillModeWinding); }},
+        {"GdipFillPolygon2", [](F& f) { f.check(GdipFillPolygon2, f.graphics(), f.radiashade(), pointsF, 4); }},
+        {"GdipFillPolygon2I", [](F& f) { f.check(GdipFillPolygon2I, f.graphics(), f.solid(), pointsI, 4); }},
+        {"GdipFillPie", [](F& f) { f.check(GdipFillPie, f.graphics(), f.solid(), 1.f, 2.f, 20.f, 25.f, 30.f, 120.f); }},
+        {"GdipFillPieI", [](F& f) { f.check(GdipFillPieI, f.graphics(), f.hatch(), 1, 2, 20, 25, 30.f, 120.f); }},
+        {"GdipFillClosedCurve", [](F& f) { f.check(GdipFillClosedCurve, f.graphics(), f.solid(), pointsF, 4); }},
+        {"GdipFillClosedCurveI", [](F& f) { f.check(GdipFillClosedCurveI, f.graphics(), f.line(), pointsI, 4); }},
+        {"GdipFillClosedCurve2",
+         [](F& f) { f.check(GdipFillClosedCurve2, f.graphics(), f.solid(), pointsF, 4, 0.7f, FillModeWinding); }},
+        {"GdipFillClosedCurve2I",
+         [](F& f) { f.check(GdipFillClosedCurve2I, f.graphics(), f.hatch(), pointsI, 4, 0.3f, FillModeAlternate); }},
+        {"GdipCreatePath2",
+         [](F& f) { f.check(GdipCreatePath2, pointsF, types4, 4, FillModeAlternate, f.out<GpPath>()); }},
+        {"GdipCreatePath2I",
+         [](F& f) { f.check(GdipCreatePath2I, pointsI, types4, 4, FillModeWinding, f.out<GpPath>()); }},
+        {"GdipClonePath", [](F& f) { f.check(GdipClonePath, f.path(), f.out<GpPath>()); }},
+        {"GdipResetPath", [](F& f) { f.check(GdipResetPath, f.path()); }},
+        {"GdipGetPathData",
+         [](F& f) {
+             // The arrays belong to the PathData, which deletes them.
+             PathData data;
+             data.Count = 8;
+             data.Points = new PointF[8];
+             data.Types = new BYTE[8];
+             f.check(GdipGetPathData, f.path(), &data);
+         }},
+        {"GdipGetPathPointsI", [](F& f) { f.check(GdipGetPathPointsI, f.path(), scratch<Point>(), 4); }},
+        {"GdipGetPathLastPoint", [](F& f) { f.check(GdipGetPathLastPoint, f.path(), scratch<PointF>()); }},
+        {"GdipClosePathFigures", [](F& f) { f.check(GdipClosePathFigures, f.path()); }},
+        {"GdipSetPathMarker", [](F& f) { f.check(GdipSetPathMarker, f.path()); }},
+        {"GdipClearPathMarkers", [](F& f) { f.check(GdipClearPathMarkers, f.path()); }},
+        {"GdipReversePath", [](F& f) { f.check(GdipReversePath, f.path()); }},
+        {"GdipAddPathLine2", [](F& f) { f.check(GdipAddPathLine2, f.path(), pointsF, 4); }},
+        {"GdipAddPathLine2I", [](F& f) { f.check(GdipAddPathLine2I, f.path(), pointsI, 4); }},
+        {"GdipAddPathArc", [](F& f) { f.check(GdipAddPathArc, f.path(), 1.f, 2.f, 20.f, 25.f, 30.f, 120.f); }},
+        {"GdipAddPathArcI", [](F& f) { f.check(GdipAddPathArcI, f.path(), 1, 2, 20, 25, 30.f, 120.f); }},
+        {"GdipAddPathPie", [](F& f) { f.check(GdipAddPathPie, f.path(), 1.f, 2.f, 20.f, 25.f, 30.f, 120.f); }},
+        {"GdipAddPathPieI", [](F& f) { f.check(GdipAddPathPieI, f.path(), 1, 2, 20, 25, 30.f, 120.f); }},
+        {"GdipAddPathBezier",
+         [](F& f) { f.check(GdipAddPathBezier, f.path(), 1.f, 1.f, 20.f, 2.f, 25.f, 20.f, 4.f, 22.f); }},
+        {"GdipAddPathBezierI", [](F& f) { f.check(GdipAddPathBezierI, f.path(), 1, 1, 20, 2, 25, 20, 4, 22); }},
+        {"GdipAddPathBeziers", [](F& f) { f.check(GdipAddPathBeziers, f.path(), pointsF, 4); }},
+        {"GdipAddPathBeziersI", [](F& f) { f.check(GdipAddPathBeziersI, f.path(), pointsI, 7); }},
+        {"GdipAddPathCurve", [](F& f) { f.check(GdipAddPathCurve, f.path(), pointsF, 4); }},
+        {"GdipAddPathCurveI", [](F& f) { f.check(GdipAddPathCurveI, f.path(), pointsI, 4); }},
+        {"GdipAddPathCurve2", [](F& f) { f.check(GdipAddPathCurve2, f.path(), pointsF, 4, 0.7f); }},
+        {"GdipAddPathCurve2I", [](F& f) { f.check(GdipAddPathCurve2I, f.path(), pointsI, 4, 0.3f); }},
+        {"GdipAddPathCurve3", [](F& f) { f.check(GdipAddPathCurve3, f.path(), pointsF, 4, 1, 2, 0.5f); }},
+        {"GdipAddPathCurve3I", [](F& f) { f.check(GdipAddPathCurve3I, f.path(), pointsI, 4, 0, 3, 0.5f); }},
+        {"GdipAddPathClosedCurve", [](F& f) { f.check(GdipAddPathClosedCurve, f.path(), pointsF, 4); }},
+        {"GdipAddPathClosedCurveI", [](F& f) { f.check(GdipAddPathClosedCurveI, f.path(), pointsI, 4); }},
+        {"GdipAddPathClosedCurve2", [](F& f) { f.check(GdipAddPathClosedCurve2, f.path(), pointsF, 4, 0.7f); }},
+        {"GdipAddPathClosedCurve2I", [](F& f) { f.check(GdipAddPathClosedCurve2I, f.path(), pointsI, 4, 0.3f); }},
+        {"GdipAddPathRectangles", [](F& f) { f.check(GdipAddPathRectangles, f.path(), rectsF, 2); }},
+        {"GdipAddPathRectanglesI", [](F& f) { f.check(GdipAddPathRectanglesI, f.path(), rectsI, 2); }},
+        {"GdipAddPathPolygon", [](F& f) { f.check(GdipAddPathPolygon, f.path(), pointsF, 4); }},
+        {"GdipAddPathPolygonI", [](F& f) { f.check(GdipAddPathPolygonI, f.path(), pointsI, 4); }},
+        {"GdipAddPathPath",
+         [](F& f) { f.check(GdipAddPathPath, f.path(), static_cast<const GpPath*>(f.path()), TRUE); },
+         {{"connect", anyNumber}}},
+        {"GdipCreatePathIter", [](F& f) { f.check(GdipCreatePathIter, f.out<GpPathIterator>(), f.path()); },
+         // No path gives an iterator over nothing.
+         {{"path", nullable}}},
+        {"GdipDeletePathIter", [](F& f) { f.check(GdipDeletePathIter, f.iterator()); }},
+        {"GdipPathIterNextSubpath",
+         [](F& f) {
+             f.check(GdipPathIterNextSubpath, f.iterator(), scratch<INT>(), scratch<INT>() + 1, scratch<INT>() + 2,
+                     scratch<BOOL>());
+         }},
+        {"GdipPathIterNextSubpathPath",
+         [](F& f) { f.check(GdipPathIterNextSubpathPath, f.iterator(), scratch<INT>(), f.path(), scratch<BOOL>()); }},
+        {"GdipPathIterNextPathType",
+         [](F& f) {
+             f.check(GdipPathIterNextPathType, f.iterator(), scratch<INT>(), scratch<BYTE>(), scratch<INT>() + 1,
+                     scratch<INT>() + 2);
+         }},
+        {"GdipPathIterNextMarker",
+         [](F& f) {
+             f.check(GdipPathIterNextMarker, f.iterator(), scratch<INT>(), scratch<INT>() + 1, scratch<INT>() + 2);
+         }},
+        {"GdipPathIterNextMarkerPath",
+         [](F& f) { f.check(GdipPathIterNextMarkerPath, f.iterator(), scratch<INT>(), f.path()); }},
+        {"GdipPathIterGetCount", [](F& f) { f.check(GdipPathIterGetCount, f.iterator(), scratch<INT>()); }},
+        {"GdipPathIterGetSubpathCount",
+         [](F& f) { f.check(GdipPathIterGetSubpathCount, f.iterator(), scratch<INT>()); }},
+        {"GdipPathIterHasCurve", [](F& f) { f.check(GdipPathIterHasCurve, f.iterator(), scratch<BOOL>()); }},
+        {"GdipPathIterRewind", [](F& f) { f.check(GdipPathIterRewind, f.iterator()); }},
+        {"GdipPathIterIsValid", [](F& f) { f.check(GdipPathIterIsValid, f.iterator(), scratch<BOOL>()); }},
+        {"GdipPathIterEnumerate",
+         [](F& f) {
+             f.check(GdipPathIterEnumerate, f.iterator(), scratch<INT>(), scratch<PointF>(), scratch<BYTE>(), 8);
+         }},
+        {"GdipPathIterCopyData",
+         [](F& f) {
+             f.check(GdipPathIterCopyData, f.iterator(), scratch<INT>(), scratch<PointF>(), scratch<BYTE>(), 0, 3);
+         }},
+        {"GdipCreateMatrix3", [](F& f) { f.check(GdipCreateMatrix3, &rectF, pointsF, f.out<GpMatrix>()); }},
+        {"GdipCreateMatrix3I", [](F& f) { f.check(GdipCreateMatrix3I, &rectI, pointsI, f.out<GpMatrix>()); }},
+        {"GdipShearMatrix", [](F& f) { f.check(GdipShearMatrix, f.matrix(), 0.5f, 0.25f, MatrixOrderAppend); }},
+        {"GdipIsMatrixInvertible",
+         [](F& f) { f.check(GdipIsMatrixInvertible, static_cast<const GpMatrix*>(f.matrix()), scratch<BOOL>()); }},
+        {"GdipIsMatrixIdentity",
+         [](F& f) { f.check(GdipIsMatrixIdentity, static_cast<const GpMatrix*>(f.matrix()), scratch<BOOL>()); }},
+        {"GdipIsMatrixEqual",
+         [](F& f) {
+             f.check(GdipIsMatrixEqual, static_cast<const GpMatrix*>(f.matrix()),
+                     static_cast<const GpMatrix*>(f.matrix()), scratch<BOOL>());
+         }},
+        {"GdipGetPenFillType", [](F& f) { f.check(GdipGetPenFillType, f.pen(), scratch<PenType>()); }},
+        {"GdipGetPenBrushFill", [](F& f) { f.check(GdipGetPenBrushFill, f.pen(), f.out<GpBrush>()); }},
+        {"GdipSetPenBrushFill", [](F& f) { f.check(GdipSetPenBrushFill, f.pen(), f.hatch()); }},
+        {"GdipGetPenUnit", [](F& f) { f.check(GdipGetPenUnit, f.pen(), scratch<Unit>()); }},
+        {"GdipSetPenUnit", [](F& f) { f.check(GdipSetPenUnit, f.pen(), UnitPixel); }},
+        {"GdipSetPenTransform", [](F& f) { f.check(GdipSetPenTransform, f.pen(), f.matrix()); }},
+        {"GdipGetPenTransform", [](F& f) { f.check(GdipGetPenTransform, f.pen(), f.matrix()); }},
+        {"GdipResetPenTransform", [](F& f) { f.check(GdipResetPenTransform, f.pen()); }},
+        {"GdipMultiplyPenTransform",
+         [](F& f) { f.check(GdipMultiplyPenTransform, f.pen(), f.matrix(), MatrixOrderAppend); }},
+        {"GdipTranslatePenTransform",
+         [](F& f) { f.check(GdipTranslatePenTransform, f.pen(), 3.f, 4.f, MatrixOrderPrepend); }},
+        {"GdipScalePenTransform", [](F& f) { f.check(GdipScalePenTransform, f.pen(), 2.f, 3.f, MatrixOrderAppend); }},
+        {"GdipRotatePenTransform", [](F& f) { f.check(GdipRotatePenTransform, f.pen(), 30.f, MatrixOrderAppend); }},
+        {"GdipSetPenCompoundArray", [](F& f) { f.check(GdipSetPenCompoundArray, f.pen(), compound, 4); }},
+        {"GdipGetPenCompoundCount", [](F& f) { f.check(GdipGetPenCompoundCount, f.pen(), scratch<INT>()); }},
+        {"GdipGetPenCompoundArray",
+         [](F& f) {
+             GpPen* pen = f.pen();
+             EXPECT_EQ(GdipSetPenCompoundArray(pen, compound, 4), Ok);
+             f.check(GdipGetPenCompoundArray, pen, scratch<REAL>(), 4);
+         }},
+        {"GdipCreateCustomLineCap",
+         [](F& f) {
+             f.check(GdipCreateCustomLineCap, static_cast<GpPath*>(nullptr), f.path(), LineCapTriangle, 0.5f,
+                     f.out<GpCustomLineCap>());
+         },
+         // With a stroke path, the fill path may be left out.
+         {{"fillPath", nullable}}},
+        {"GdipDeleteCustomLineCap", [](F& f) { f.check(GdipDeleteCustomLineCap, f.customCap()); }},
+        {"GdipCloneCustomLineCap",
+         [](F& f) { f.check(GdipCloneCustomLineCap, f.customCap(), f.out<GpCustomLineCap>()); }},
+        {"GdipGetCustomLineCapType",
+         [](F& f) { f.check(GdipGetCustomLineCapType, f.customCap(), scratch<CustomLineCapType>()); }},
+        {"GdipSetCustomLineCapStrokeCaps",
+         [](F& f) { f.check(GdipSetCustomLineCapStrokeCaps, f.customCap(), LineCapRound, LineCapSquare); }},
+        {"GdipGetCustomLineCapStrokeCaps",
+         [](F& f) {
+             f.check(GdipGetCustomLineCapStrokeCaps, f.customCap(), scratch<LineCap>(), scratch<LineCap>() + 1);
+         }},
+        {"GdipSetCustomLineCapStrokeJoin",
+         [](F& f) { f.check(GdipSetCustomLineCapStrokeJoin, f.customCap(), LineJoinBevel); }},
+        {"GdipGetCustomLineCapStrokeJoin",
+         [](F& f) { f.check(GdipGetCustomLineCapStrokeJoin, f.customCap(), scratch<LineJoin>()); }},
+        {"GdipSetCustomLineCapBaseCap",
+         [](F& f) { f.check(GdipSetCustomLineCapBaseCap, f.customCap(), LineCapRound); }},
+        {"GdipGetCustomLineCapBaseCap",
+         [](F& f) { f.check(GdipGetCustomLineCapBaseCap, f.customCap(), scratch<LineCap>()); }},
+        {"GdipSetCustomLineCapBaseInset",
+         [](F& f) { f.check(GdipSetCustomLineCapBaseInset, f.customCap(), 1.5f); }},
+        {"GdipGetCustomLineCapBaseInset",
+         [](F& f) { f.check(GdipGetCustomLineCapBaseInset, f.customCap(), scratch<REAL>()); }},
+        {"GdipSetCustomLineCapWidthScale",
+         [](F& f) { f.check(GdipSetCustomLineCapWidthScale, f.customCap(), 2.f); }},
+        {"GdipGetCustomLineCapWidthScale",
+         [](F& f) { f.check(GdipGetCustomLineCapWidthScale, f.customCap(), scratch<REAL>()); }},
+        {"GdipCreateAdjustableArrowCap",
+         [](F& f) { f.check(GdipCreateAdjustableArrowCap, 5.f, 4.f, TRUE, f.out<GpAdjustableArrowCap>()); },
+         {{"isFilled", anyNumber}}},
+        {"GdipSetAdjustableArrowCapHeight",
+         [](F& f) { f.check(GdipSetAdjustableArrowCapHeight, f.arrowCap(), 6.f); }},
+        {"GdipGetAdjustableArrowCapHeight",
+         [](F& f) { f.check(GdipGetAdjustableArrowCapHeight, f.arrowCap(), scratch<REAL>()); }},
+        {"GdipSetAdjustableArrowCapWidth", [](F& f) { f.check(GdipSetAdjustableArrowCapWidth, f.arrowCap(), 6.f); }},
+        {"GdipGetAdjustableArrowCapWidth",
+         [](F& f) { f.check(GdipGetAdjustableArrowCapWidth, f.arrowCap(), scratch<REAL>()); }},
+        {"GdipSetAdjustableArrowCapMiddleInset",
+         [](F& f) { f.check(GdipSetAdjustableArrowCapMiddleInset, f.arrowCap(), 1.f); }},
+        {"GdipGetAdjustableArrowCapMiddleInset",
+         [](F& f) { f.check(GdipGetAdjustableArrowCapMiddleInset, f.arrowCap(), scratch<REAL>()); }},
+        {"GdipSetAdjustableArrowCapFillState",
+         [](F& f) { f.check(GdipSetAdjustableArrowCapFillState, f.arrowCap(), FALSE); },
+         {{"fillState", anyNumber}}},
+        {"GdipGetAdjustableArrowCapFillState",
+         [](F& f) { f.check(GdipGetAdjustableArrowCapFillState, f.arrowCap(), scratch<BOOL>()); }},
+        {"GdipSetPenCustomStartCap", [](F& f) { f.check(GdipSetPenCustomStartCap, f.pen(), f.customCap()); }},
+        {"GdipSetPenCustomEndCap",
+         [](F& f) {
+             f.check(GdipSetPenCustomEndCap, f.pen(), reinterpret_cast<GpCustomLineCap*>(f.arrowCap()));
+         }},
+        {"GdipGetPenCustomStartCap",
+         [](F& f) {
+             GpPen* pen = f.pen();
+             EXPECT_EQ(GdipSetPenCustomStartCap(pen, f.customCap()), Ok);
+             f.check(GdipGetPenCustomStartCap, pen, f.out<GpCustomLineCap>());
+         }},
+        {"GdipGetPenCustomEndCap",
+         [](F& f) {
+             GpPen* pen = f.pen();
+             EXPECT_EQ(GdipSetPenCustomEndCap(pen, f.customCap()), Ok);
+             f.check(GdipGetPenCustomEndCap, pen, f.out<GpCustomLineCap>());
+         }},
+        {"GdipSetLineBlend", [](F& f) { f.check(GdipSetLineBlend, f.line(), factors3, positions3, 3); }},
+        {"GdipGetLineBlendCount", [](F& f) { f.check(GdipGetLineBlendCount, f.line(), scratch<INT>()); }},
+        {"GdipGetLineBlend",
+         [](F& f) {
+             static REAL factors[8], positions[8];
+             GpBrush* line = f.line();
+             EXPECT_EQ(GdipSetLineBlend(line, factors3, positions3, 3), Ok);
+             f.check(GdipGetLineBlend, line, factors, positions, 8);
+         }},
+        {"GdipSetLinePresetBlend", [](F& f) { f.check(GdipSetLinePresetBlend, f.line(), colors3, positions3, 3); }},
+        {"GdipGetLinePresetBlendCount",
+         [](F& f) { f.check(GdipGetLinePresetBlendCount, f.line(), scratch<INT>()); }},
+        {"GdipGetLinePresetBlend",
+         [](F& f) {
+             static REAL positions[8];
+             GpBrush* line = f.line();
+             EXPECT_EQ(GdipSetLinePresetBlend(line, colors3, positions3, 3), Ok);
+             f.check(GdipGetLinePresetBlend, line, scratch<ARGB>(), positions, 8);
+         }},
+        {"GdipSetLineSigmaBlend", [](F& f) { f.check(GdipSetLineSigmaBlend, f.line(), 0.5f, 1.f); }},
+        {"GdipSetLineLinearBlend", [](F& f) { f.check(GdipSetLineLinearBlend, f.line(), 0.3f, 0.8f); }},
+        {"GdipSetLineTransform",
+         [](F& f) { f.check(GdipSetLineTransform, f.line(), static_cast<const GpMatrix*>(f.matrix())); }},
+        {"GdipGetLineTransform", [](F& f) { f.check(GdipGetLineTransform, f.line(), f.matrix()); }},
+        {"GdipResetLineTransform", [](F& f) { f.check(GdipResetLineTransform, f.line()); }},
+        {"GdipMultiplyLineTransform",
+         [](F& f) {
+             f.check(GdipMultiplyLineTransform, f.line(), static_cast<const GpMatrix*>(f.matrix()), MatrixOrderAppend);
+         }},
+        {"GdipTranslateLineTransform",
+         [](F& f) { f.check(GdipTranslateLineTransform, f.line(), 3.f, 4.f, MatrixOrderPrepend); }},
+        {"GdipScaleLineTransform",
+         [](F& f) { f.check(GdipScaleLineTransform, f.line(), 2.f, 3.f, MatrixOrderAppend); }},
+        {"GdipRotateLineTransform",
+         [](F& f) { f.check(GdipRotateLineTransform, f.line(), 30.f, MatrixOrderAppend); }},
+        {"GdipGetRadiashadeRect", [](F& f) { f.check(GdipGetRadiashadeRect, f.radiashade(), scratch<RectF>()); }},
+        {"GdipGetRadiashadeRectI", [](F& f) { f.check(GdipGetRadiashadeRectI, f.radiashade(), scratch<Rect>()); }},
+        {"GdipSetRadiashadeTransform",
+         [](F& f) { f.check(GdipSetRadiashadeTransform, f.radiashade(), f.matrix()); }},
+        {"GdipGetRadiashadeTransform",
+         [](F& f) { f.check(GdipGetRadiashadeTransform, f.radiashade(), f.matrix()); }},
+        {"GdipResetRadiashadeTransform", [](F& f) { f.check(GdipResetRadiashadeTransform, f.radiashade()); }},
+        {"GdipMultiplyRadiashadeTransform",
+         [](F& f) { f.check(GdipMultiplyRadiashadeTransform, f.radiashade(), f.matrix(), MatrixOrderAppend); }},
+        {"GdipTranslateRadiashadeTransform",
+         [](F& f) { f.check(GdipTranslateRadiashadeTransform, f.radiashade(), 3.f, 4.f, MatrixOrderPrepend); }},
+        {"GdipScaleRadiashadeTransform",
+         [](F& f) { f.check(GdipScaleRadiashadeTransform, f.radiashade(), 2.f, 3.f, MatrixOrderAppend); }},
+        {"GdipRotateRadiashadeTransform",
+         [](F& f) { f.check(GdipRotateRadiashadeTransform, f.radiashade(), 30.f, MatrixOrderAppend); }},
     };
 }
 
