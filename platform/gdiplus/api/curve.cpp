@@ -51,19 +51,19 @@ GpStatus fillClosedCurve(GpGraphics* graphics, GpBrush* brush, const P* points, 
 extern "C" {
 
 GpStatus WINGDIPAPI GdipDrawCurve(GpGraphics* graphics, GpPen* pen, const PointF* points, INT count) {
-    return drawCurve(graphics, pen, points, count, 0, count - 1, gdip::kDefaultTension);
+    return drawCurve(graphics, pen, points, count, 0, gdip::wholeCurveSegments(count), gdip::kDefaultTension);
 }
 
 GpStatus WINGDIPAPI GdipDrawCurveI(GpGraphics* graphics, GpPen* pen, const Point* points, INT count) {
-    return drawCurve(graphics, pen, points, count, 0, count - 1, gdip::kDefaultTension);
+    return drawCurve(graphics, pen, points, count, 0, gdip::wholeCurveSegments(count), gdip::kDefaultTension);
 }
 
 GpStatus WINGDIPAPI GdipDrawCurve2(GpGraphics* graphics, GpPen* pen, const PointF* points, INT count, REAL tension) {
-    return drawCurve(graphics, pen, points, count, 0, count - 1, tension);
+    return drawCurve(graphics, pen, points, count, 0, gdip::wholeCurveSegments(count), tension);
 }
 
 GpStatus WINGDIPAPI GdipDrawCurve2I(GpGraphics* graphics, GpPen* pen, const Point* points, INT count, REAL tension) {
-    return drawCurve(graphics, pen, points, count, 0, count - 1, tension);
+    return drawCurve(graphics, pen, points, count, 0, gdip::wholeCurveSegments(count), tension);
 }
 
 GpStatus WINGDIPAPI GdipDrawCurve3(GpGraphics* graphics, GpPen* pen, const PointF* points, INT count, INT offset,

@@ -58,7 +58,7 @@ template <typename P>
 GpStatus addBeziers(GpPath* path, const P* points, INT count) {
     GpPath* p = lookup<GpPath>(path);
     std::vector<gfx::PointF> pts;
-    if (!p || (count - 1) % 3 != 0 || !gdip::readPoints(points, count, 4, pts)) return InvalidParameter;
+    if (!p || !gdip::readPoints(points, count, 4, pts) || (count - 1) % 3 != 0) return InvalidParameter;
     p->path.addBeziers(pts.data(), count);
     return Ok;
 }
@@ -240,19 +240,19 @@ GpStatus WINGDIPAPI GdipAddPathBeziersI(GpPath* path, const Point* points, INT c
 }
 
 GpStatus WINGDIPAPI GdipAddPathCurve(GpPath* path, const PointF* points, INT count) {
-    return addCurve(path, points, count, 0, count - 1, gdip::kDefaultTension);
+    return addCurve(path, points, count, 0, gdip::wholeCurveSegments(count), gdip::kDefaultTension);
 }
 
 GpStatus WINGDIPAPI GdipAddPathCurveI(GpPath* path, const Point* points, INT count) {
-    return addCurve(path, points, count, 0, count - 1, gdip::kDefaultTension);
+    return addCurve(path, points, count, 0, gdip::wholeCurveSegments(count), gdip::kDefaultTension);
 }
 
 GpStatus WINGDIPAPI GdipAddPathCurve2(GpPath* path, const PointF* points, INT count, REAL tension) {
-    return addCurve(path, points, count, 0, count - 1, tension);
+    return addCurve(path, points, count, 0, gdip::wholeCurveSegments(count), tension);
 }
 
 GpStatus WINGDIPAPI GdipAddPathCurve2I(GpPath* path, const Point* points, INT count, REAL tension) {
-    return addCurve(path, points, count, 0, count - 1, tension);
+    return addCurve(path, points, count, 0, gdip::wholeCurveSegments(count), tension);
 }
 
 GpStatus WINGDIPAPI GdipAddPathCurve3(GpPath* path, const PointF* points, INT count, INT offset, INT numberOfSegments,

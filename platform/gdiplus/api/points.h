@@ -50,6 +50,10 @@ inline bool validTension(REAL tension) { return finite({tension}) && tension >= 
 // The default tension of the curve calls that take none.
 constexpr REAL kDefaultTension = 0.5f;
 
+// The segments of an open curve through all of its points. A count below one gives none instead
+// of overflowing; such a count is refused when the points are read.
+inline INT wholeCurveSegments(INT count) { return count > 0 ? count - 1 : 0; }
+
 // The figure count and segment choice of an open curve: offset + segments must name a stretch
 // of the point list.
 inline bool validCurveStretch(INT count, INT offset, INT segments) {

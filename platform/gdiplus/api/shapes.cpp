@@ -67,7 +67,7 @@ GpStatus fillPolygon(GpGraphics* graphics, GpBrush* brush, const P* points, INT 
 template <typename P>
 GpStatus drawBeziers(GpGraphics* graphics, GpPen* pen, const P* points, INT count) {
     std::vector<gfx::PointF> pts;
-    if ((count - 1) % 3 != 0 || !gdip::readPoints(points, count, 4, pts)) return InvalidParameter;
+    if (!gdip::readPoints(points, count, 4, pts) || (count - 1) % 3 != 0) return InvalidParameter;
     gfx::Path path;
     path.addBeziers(pts.data(), count);
     return gdip::strokePath(graphics, pen, path);
