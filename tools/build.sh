@@ -20,7 +20,8 @@ build() {
   if [[ ! -f "$dir/build.ninja" || $# -gt 0 ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
   fi
-  cmake --build "$dir" ${targets[@]+--target "${targets[@]}"}
+  # Ninja itself, not through cmake --build: one process less on every ./run.
+  ninja -C "$dir" ${targets[@]+"${targets[@]}"}
 }
 
 if ((quiet)); then

@@ -18,12 +18,11 @@ public:
     FontFamily& operator=(const FontFamily&) = delete;
 
     // The generic families are made once and kept for the life of the process.
+    // One object for the process, as the platform keeps it; asked for again while it is still
+    // empty (before GdiplusStartup, say), so that a failed first call is not kept for good.
     static const FontFamily* GenericSansSerif() {
-        static FontFamily* family = [] {
-            auto* f = new FontFamily();
-            if (f) f->lastResult = GdipGetGenericFontFamilySansSerif(&f->nativeFamily);
-            return f;
-        }();
+        static FontFamily* family = new FontFamily();
+        if (!family->nativeFamily) family->lastResult = GdipGetGenericFontFamilySansSerif(&family->nativeFamily);
         return family;
     }
 
