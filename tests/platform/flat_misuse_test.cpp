@@ -35,9 +35,7 @@ struct Declaration {
 
 // The flat functions declared in our header, read from its text.
 std::vector<Declaration> declaredFunctions() {
-    // The source tree, from the absolute path of the font alias file that the build passes in.
-    std::string path = SUITE_FONT_ALIASES;
-    path = path.substr(0, path.rfind("/assets/")) + "/platform/include/gdiplusflat.h";
+    const std::string path = SUITE_SOURCE_DIR "/platform/include/gdiplusflat.h";
     std::ifstream in(path);
     EXPECT_TRUE(in) << "cannot read " << path;
     std::stringstream text;
@@ -352,9 +350,12 @@ int expectation(const Row& row, const std::string& param, Misuse misuse) {
 // Checks the status of one misuse call, and that the objects it would have returned are null
 // when it failed. Kept out of the templates, so each function's row adds little code.
 void judge(const std::string& what, Status status, int expected, const std::vector<void**>& outs) {
-    if (expected != Any) EXPECT_EQ(int(status), expected) << what;
-    if (status != Ok)
+    if (expected != Any) {
+        EXPECT_EQ(int(status), expected) << what;
+    }
+    if (status != Ok) {
         for (void** o : outs) EXPECT_EQ(*o, nullptr) << what << ": a failed call leaves a non-null object";
+    }
 }
 
 // An argument that is storage from Fixture::out(), still holding its filler.

@@ -42,11 +42,7 @@ long peakMiB() {
 
 std::u16string utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-// The source tree, from the absolute path of the font alias file that the build passes in.
-const std::string regressions = [] {
-    const std::string aliases = SUITE_FONT_ALIASES;
-    return aliases.substr(0, aliases.rfind("/assets/")) + "/fuzz/regressions/";
-}();
+const std::string regressions = SUITE_SOURCE_DIR "/fuzz/regressions/";
 
 TEST_F(HostileInputTest, EnormousPensWidenAndDrawWithoutOverflow) {
     // A pen as wide as a float goes, with round caps and anchors: the cap's arc once asked for
