@@ -514,4 +514,10 @@ GpStatus WINGDIPAPI GdipTranslateRadiashadeTransform(GpRadiashade* brush, REAL d
 GpStatus WINGDIPAPI GdipScaleRadiashadeTransform(GpRadiashade* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
 GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angle, Gdiplus::MatrixOrder order);
 
+// Graphics state: the world transform, saved states and containers, quality settings.
+
+// Regions, and the clip of a graphics.
+
+// Images: drawn every way, bitmaps in every format, locked bits, encoders and saving.
+
 }  // extern "C"

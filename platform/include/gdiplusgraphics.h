@@ -301,6 +301,12 @@ public:
         return SetStatus(GdipFillClosedCurve2I(nativeGraphics, NativeBrush(brush), points, count, tension, fillMode));
     }
 
+    // The world transform, saved states and containers, quality settings.
+
+    // The clip.
+
+    // Images drawn every way.
+
 protected:
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
     static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }

@@ -63,6 +63,33 @@ enum PixelOffsetMode : INT {
 
 enum CompositingMode : INT { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
 
+enum CompositingQuality : INT {
+    CompositingQualityInvalid = QualityModeInvalid,
+    CompositingQualityDefault = QualityModeDefault,
+    CompositingQualityHighSpeed = QualityModeLow,
+    CompositingQualityHighQuality = QualityModeHigh,
+    CompositingQualityGammaCorrected = 3,
+    CompositingQualityAssumeLinear = 4,
+};
+
+enum InterpolationMode : INT {
+    InterpolationModeInvalid = QualityModeInvalid,
+    InterpolationModeDefault = QualityModeDefault,
+    InterpolationModeLowQuality = QualityModeLow,
+    InterpolationModeHighQuality = QualityModeHigh,
+    InterpolationModeBilinear = 3,
+    InterpolationModeBicubic = 4,
+    InterpolationModeNearestNeighbor = 5,
+    InterpolationModeHighQualityBilinear = 6,
+    InterpolationModeHighQualityBicubic = 7,
+};
+
+// Graphics state: transforms, containers, quality settings.
+
+// Regions and clipping.
+
+// Images: drawing, bitmaps, lock modes, encoders.
+
 enum FillMode : INT { FillModeAlternate = 0, FillModeWinding = 1 };
 
 enum MatrixOrder : INT { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };

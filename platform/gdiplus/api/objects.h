@@ -80,14 +80,35 @@ struct GpMatrix : gdip::Object {
     gfx::Matrix matrix;
 };
 
-struct GpGraphics : gdip::Object {
-    HDC hdc = nullptr;    // a graphics made on a device context
-    HWND hwnd = nullptr;  // or on a window
-    GpImage* image = nullptr;  // or on an image (never an indexed one)
+namespace gfx {
+struct Region;
+}
+
+namespace gdip {
+
+// Everything a graphics object's Save and BeginContainer keep and Restore and EndContainer give
+// back: transforms, clip and quality settings.
+struct GraphicsState {
     gfx::Matrix world;
     Gdiplus::Unit pageUnit = Gdiplus::UnitDisplay;
     float pageScale = 1;
     Gdiplus::SmoothingMode smoothing = Gdiplus::SmoothingModeDefault;
     Gdiplus::PixelOffsetMode pixelOffset = Gdiplus::PixelOffsetModeDefault;
     Gdiplus::TextRenderingHint textHint = Gdiplus::TextRenderingHintSystemDefault;
+    Gdiplus::CompositingMode compositingMode = Gdiplus::CompositingModeSourceOver;
+    Gdiplus::CompositingQuality compositingQuality = Gdiplus::CompositingQualityDefault;
+    Gdiplus::InterpolationMode interpolation = Gdiplus::InterpolationModeBilinear;
+    unsigned textContrast = 4;
+    int renderingOriginX = 0, renderingOriginY = 0;  // where hatch patterns start
+    // The clip in device pixels (already through the transform in force when it was set); null
+    // when the graphics is not clipped.
+    std::shared_ptr<const gfx::Region> clip;
+};
+
+}  // namespace gdip
+
+struct GpGraphics : gdip::Object, gdip::GraphicsState {
+    HDC hdc = nullptr;    // a graphics made on a device context
+    HWND hwnd = nullptr;  // or on a window
+    GpImage* image = nullptr;  // or on an image (never an indexed one)
 };

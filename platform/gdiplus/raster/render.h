@@ -13,10 +13,19 @@ namespace gfx {
 // Large enough to mean "no clip"; drawing is always limited to the surface.
 constexpr IntRect kNoClip{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
 
+struct ClipMask;
+
+// How a paint's colour meets the pixel under it.
+enum class Composite { SourceOver, SourceCopy };
+
 struct RenderState {
     Matrix world;            // world to device
     bool antialias = false;  // GDI+'s default smoothing mode is aliased
     IntRect clip = kNoClip;  // device pixels; intersected with the surface
+    // Coverage of a clip that is not a rectangle, over device pixels; null when `clip` says all.
+    const ClipMask* clipMask = nullptr;
+    Composite composite = Composite::SourceOver;
+    bool gammaCorrect = false;  // blend in linear light (CompositingQualityGammaCorrected)
 };
 
 // Fills the interior of `path` (open figures are closed implicitly).
