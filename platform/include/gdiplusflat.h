@@ -520,4 +520,8 @@ GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angl
 
 // Images: drawn every way, bitmaps in every format, locked bits, encoders and saving.
 
+// Path gradients from paths, focus scales and blends; image attribute options; outlines.
+
+// Text: formats, trimming, tab stops, families, private collections, driver strings.
+
 }  // extern "C"

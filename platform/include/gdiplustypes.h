@@ -90,6 +90,10 @@ enum InterpolationMode : INT {
 
 // Images: drawing, bitmaps, lock modes, encoders.
 
+// Text: trimming, hotkey prefixes, driver strings.
+
+// Image attribute options.
+
 enum FillMode : INT { FillModeAlternate = 0, FillModeWinding = 1 };
 
 enum MatrixOrder : INT { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
