@@ -75,7 +75,9 @@ TEST_F(BeforeStartupTest, EveryCreationAnswersNotInitializedWithANullObject) {
              return GdipCreateBitmapFromScan0(4, 4, 16, PixelFormat32bppARGB, pixels, reinterpret_cast<GpBitmap**>(&out));
          }},
         {"LoadImageFromFile", [&] {
-             return GdipLoadImageFromFile(u"" SUITE_SOURCE_DIR "/assets/quadrants.png", reinterpret_cast<GpImage**>(&out));
+             const std::string path = SUITE_SOURCE_DIR + "/assets/quadrants.png";
+             const std::u16string wide(path.begin(), path.end());  // the tree's path is ASCII
+             return GdipLoadImageFromFile(wide.c_str(), reinterpret_cast<GpImage**>(&out));
          }},
         {"CreateImageAttributes", [&] {
              return GdipCreateImageAttributes(reinterpret_cast<GpImageAttributes**>(&out));

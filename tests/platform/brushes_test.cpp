@@ -74,7 +74,7 @@ namespace {
 
 // The sample image of the suite, found from this source file's place in the tree.
 std::u16string samplePath() {
-    std::string path = SUITE_SOURCE_DIR "/assets/Pride200.jpg";
+    std::string path = SUITE_SOURCE_DIR + "/assets/Pride200.jpg";
     return std::u16string(path.begin(), path.end());
 }
 

@@ -36,7 +36,7 @@ struct Declaration {
 
 // The flat functions declared in our header, read from its text.
 inline std::vector<Declaration> declaredFunctions() {
-    const std::string path = SUITE_SOURCE_DIR "/platform/include/gdiplusflat.h";
+    const std::string path = SUITE_SOURCE_DIR + "/platform/include/gdiplusflat.h";
     std::ifstream in(path);
     EXPECT_TRUE(in) << "cannot read " << path;
     std::stringstream text;

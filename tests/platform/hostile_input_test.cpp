@@ -42,7 +42,7 @@ long peakMiB() {
 
 std::u16string utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-const std::string regressions = SUITE_SOURCE_DIR "/fuzz/regressions/";
+const std::string regressions = SUITE_SOURCE_DIR + "/fuzz/regressions/";
 
 TEST_F(HostileInputTest, EnormousPensWidenAndDrawWithoutOverflow) {
     // A pen as wide as a float goes, with round caps and anchors: the cap's arc once asked for
