@@ -43,6 +43,7 @@ typeslate Typeslate 4
 unitscale Unitscale
 figureline Figureline
 coordshift Coordshift
+hellowin Hellowin
 LIST
 
 # Hitprobe's beeps: heard where there is a sound device or server, and otherwise the display's
