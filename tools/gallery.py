@@ -31,6 +31,7 @@ PROGRAMS = [
     ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
     ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
     ("backbuffer", "Backbuffer", "Example: a bouncing ball drawn into a memory DC and copied with BitBlt."),
+    ("turnpetal", "Turnpetal", "Example: petals turned with the world transform, Save/Restore and a container."),
 ]
 
 

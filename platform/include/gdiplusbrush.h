@@ -241,6 +241,25 @@ public:
         SetStatus(GdipGetTextureWrapMode(nativeBrush, &wrapMode));
         return wrapMode;
     }
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetTextureTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetTextureTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetTextureTransform(nativeBrush)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyTextureTransform(nativeBrush, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslateTextureTransform(nativeBrush, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScaleTextureTransform(nativeBrush, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotateTextureTransform(nativeBrush, angle, order));
+    }
 };
 
 class RadiashadeBrush : public Brush {

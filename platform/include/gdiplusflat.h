@@ -515,6 +515,47 @@ GpStatus WINGDIPAPI GdipScaleRadiashadeTransform(GpRadiashade* brush, REAL sx, R
 GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angle, Gdiplus::MatrixOrder order);
 
 // Graphics state: the world transform, saved states and containers, quality settings.
+GpStatus WINGDIPAPI GdipSetWorldTransform(GpGraphics* graphics, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetWorldTransform(GpGraphics* graphics, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetWorldTransform(GpGraphics* graphics);
+GpStatus WINGDIPAPI GdipMultiplyWorldTransform(GpGraphics* graphics, const GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateWorldTransform(GpGraphics* graphics, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleWorldTransform(GpGraphics* graphics, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateWorldTransform(GpGraphics* graphics, REAL angle, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTransformPoints(GpGraphics* graphics, Gdiplus::CoordinateSpace destSpace,
+                                        Gdiplus::CoordinateSpace srcSpace, Gdiplus::PointF* points, INT count);
+GpStatus WINGDIPAPI GdipTransformPointsI(GpGraphics* graphics, Gdiplus::CoordinateSpace destSpace,
+                                         Gdiplus::CoordinateSpace srcSpace, Gdiplus::Point* points, INT count);
+GpStatus WINGDIPAPI GdipSaveGraphics(GpGraphics* graphics, Gdiplus::GraphicsState* state);
+GpStatus WINGDIPAPI GdipRestoreGraphics(GpGraphics* graphics, Gdiplus::GraphicsState state);
+GpStatus WINGDIPAPI GdipBeginContainer(GpGraphics* graphics, const Gdiplus::RectF* dstrect,
+                                       const Gdiplus::RectF* srcrect, Gdiplus::Unit unit,
+                                       Gdiplus::GraphicsContainer* state);
+GpStatus WINGDIPAPI GdipBeginContainerI(GpGraphics* graphics, const Gdiplus::Rect* dstrect, const Gdiplus::Rect* srcrect,
+                                        Gdiplus::Unit unit, Gdiplus::GraphicsContainer* state);
+GpStatus WINGDIPAPI GdipBeginContainer2(GpGraphics* graphics, Gdiplus::GraphicsContainer* state);
+GpStatus WINGDIPAPI GdipEndContainer(GpGraphics* graphics, Gdiplus::GraphicsContainer state);
+GpStatus WINGDIPAPI GdipSetCompositingMode(GpGraphics* graphics, Gdiplus::CompositingMode mode);
+GpStatus WINGDIPAPI GdipGetCompositingMode(GpGraphics* graphics, Gdiplus::CompositingMode* mode);
+GpStatus WINGDIPAPI GdipSetCompositingQuality(GpGraphics* graphics, Gdiplus::CompositingQuality quality);
+GpStatus WINGDIPAPI GdipGetCompositingQuality(GpGraphics* graphics, Gdiplus::CompositingQuality* quality);
+GpStatus WINGDIPAPI GdipSetInterpolationMode(GpGraphics* graphics, Gdiplus::InterpolationMode mode);
+GpStatus WINGDIPAPI GdipGetInterpolationMode(GpGraphics* graphics, Gdiplus::InterpolationMode* mode);
+GpStatus WINGDIPAPI GdipSetTextContrast(GpGraphics* graphics, UINT contrast);
+GpStatus WINGDIPAPI GdipGetTextContrast(GpGraphics* graphics, UINT* contrast);
+GpStatus WINGDIPAPI GdipSetRenderingOrigin(GpGraphics* graphics, INT x, INT y);
+GpStatus WINGDIPAPI GdipGetRenderingOrigin(GpGraphics* graphics, INT* x, INT* y);
+GpStatus WINGDIPAPI GdipGetDpiX(GpGraphics* graphics, REAL* dpi);
+GpStatus WINGDIPAPI GdipGetDpiY(GpGraphics* graphics, REAL* dpi);
+GpStatus WINGDIPAPI GdipFlush(GpGraphics* graphics, Gdiplus::FlushIntention intention);
+GpStatus WINGDIPAPI GdipGetNearestColor(GpGraphics* graphics, ARGB* argb);
+GpStatus WINGDIPAPI GdipSetTextureTransform(GpTexture* brush, const GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetTextureTransform(GpTexture* brush, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipResetTextureTransform(GpTexture* brush);
+GpStatus WINGDIPAPI GdipMultiplyTextureTransform(GpTexture* brush, const GpMatrix* matrix, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipTranslateTextureTransform(GpTexture* brush, REAL dx, REAL dy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipScaleTextureTransform(GpTexture* brush, REAL sx, REAL sy, Gdiplus::MatrixOrder order);
+GpStatus WINGDIPAPI GdipRotateTextureTransform(GpTexture* brush, REAL angle, Gdiplus::MatrixOrder order);
 
 // Regions, and the clip of a graphics.
 

@@ -302,6 +302,106 @@ public:
     }
 
     // The world transform, saved states and containers, quality settings.
+    Status SetTransform(const Matrix* matrix) {
+        return SetStatus(GdipSetWorldTransform(nativeGraphics, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status GetTransform(Matrix* matrix) const {
+        return SetStatus(GdipGetWorldTransform(nativeGraphics, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status ResetTransform() { return SetStatus(GdipResetWorldTransform(nativeGraphics)); }
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipMultiplyWorldTransform(nativeGraphics, matrix ? matrix->nativeMatrix : nullptr, order));
+    }
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipTranslateWorldTransform(nativeGraphics, dx, dy, order));
+    }
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipScaleWorldTransform(nativeGraphics, sx, sy, order));
+    }
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
+        return SetStatus(GdipRotateWorldTransform(nativeGraphics, angle, order));
+    }
+    Status TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* points, INT count) const {
+        return SetStatus(GdipTransformPoints(nativeGraphics, destSpace, srcSpace, points, count));
+    }
+    Status TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, Point* points, INT count) const {
+        return SetStatus(GdipTransformPointsI(nativeGraphics, destSpace, srcSpace, points, count));
+    }
+    GraphicsState Save() const {
+        GraphicsState state = 0;
+        SetStatus(GdipSaveGraphics(nativeGraphics, &state));
+        return state;
+    }
+    Status Restore(GraphicsState state) { return SetStatus(GdipRestoreGraphics(nativeGraphics, state)); }
+    GraphicsContainer BeginContainer(const RectF& dstrect, const RectF& srcrect, Unit unit) {
+        GraphicsContainer state = 0;
+        SetStatus(GdipBeginContainer(nativeGraphics, &dstrect, &srcrect, unit, &state));
+        return state;
+    }
+    GraphicsContainer BeginContainer(const Rect& dstrect, const Rect& srcrect, Unit unit) {
+        GraphicsContainer state = 0;
+        SetStatus(GdipBeginContainerI(nativeGraphics, &dstrect, &srcrect, unit, &state));
+        return state;
+    }
+    GraphicsContainer BeginContainer() {
+        GraphicsContainer state = 0;
+        SetStatus(GdipBeginContainer2(nativeGraphics, &state));
+        return state;
+    }
+    Status EndContainer(GraphicsContainer state) { return SetStatus(GdipEndContainer(nativeGraphics, state)); }
+    PixelOffsetMode GetPixelOffsetMode() const {
+        PixelOffsetMode mode = PixelOffsetModeInvalid;
+        SetStatus(GdipGetPixelOffsetMode(nativeGraphics, &mode));
+        return mode;
+    }
+    Status SetCompositingMode(CompositingMode mode) { return SetStatus(GdipSetCompositingMode(nativeGraphics, mode)); }
+    CompositingMode GetCompositingMode() const {
+        CompositingMode mode = CompositingModeSourceOver;
+        SetStatus(GdipGetCompositingMode(nativeGraphics, &mode));
+        return mode;
+    }
+    Status SetCompositingQuality(CompositingQuality quality) {
+        return SetStatus(GdipSetCompositingQuality(nativeGraphics, quality));
+    }
+    CompositingQuality GetCompositingQuality() const {
+        CompositingQuality quality = CompositingQualityInvalid;
+        SetStatus(GdipGetCompositingQuality(nativeGraphics, &quality));
+        return quality;
+    }
+    Status SetInterpolationMode(InterpolationMode mode) {
+        return SetStatus(GdipSetInterpolationMode(nativeGraphics, mode));
+    }
+    InterpolationMode GetInterpolationMode() const {
+        InterpolationMode mode = InterpolationModeInvalid;
+        SetStatus(GdipGetInterpolationMode(nativeGraphics, &mode));
+        return mode;
+    }
+    Status SetTextContrast(UINT contrast) { return SetStatus(GdipSetTextContrast(nativeGraphics, contrast)); }
+    UINT GetTextContrast() const {
+        UINT contrast = 0;
+        SetStatus(GdipGetTextContrast(nativeGraphics, &contrast));
+        return contrast;
+    }
+    Status SetRenderingOrigin(INT x, INT y) { return SetStatus(GdipSetRenderingOrigin(nativeGraphics, x, y)); }
+    Status GetRenderingOrigin(INT* x, INT* y) const { return SetStatus(GdipGetRenderingOrigin(nativeGraphics, x, y)); }
+    REAL GetDpiX() const {
+        REAL dpi = 0;
+        SetStatus(GdipGetDpiX(nativeGraphics, &dpi));
+        return dpi;
+    }
+    REAL GetDpiY() const {
+        REAL dpi = 0;
+        SetStatus(GdipGetDpiY(nativeGraphics, &dpi));
+        return dpi;
+    }
+    void Flush(FlushIntention intention = FlushIntentionFlush) { SetStatus(GdipFlush(nativeGraphics, intention)); }
+    Status GetNearestColor(Color* color) const {
+        if (!color) return SetStatus(InvalidParameter);
+        ARGB argb = color->GetValue();
+        Status s = SetStatus(GdipGetNearestColor(nativeGraphics, &argb));
+        if (s == Ok) color->SetValue(argb);
+        return s;
+    }
 
     // The clip.
 

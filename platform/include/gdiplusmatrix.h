@@ -106,6 +106,7 @@ protected:
     friend class Pen;
     friend class LinearGradientBrush;
     friend class RadiashadeBrush;
+    friend class TextureBrush;
 };
 
 }  // namespace Gdiplus

@@ -86,6 +86,17 @@ enum InterpolationMode : INT {
 
 // Graphics state: transforms, containers, quality settings.
 
+// The spaces a graphics maps points between: world coordinates, through the world transform to
+// page coordinates, through the page unit and scale to device pixels.
+enum CoordinateSpace : INT { CoordinateSpaceWorld = 0, CoordinateSpacePage = 1, CoordinateSpaceDevice = 2 };
+
+// Whether GdipFlush returns at once or after pending drawing is done.
+enum FlushIntention : INT { FlushIntentionFlush = 0, FlushIntentionSync = 1 };
+
+// Tokens for a saved state (GdipSaveGraphics) and an open container (GdipBeginContainer).
+typedef UINT GraphicsState;
+typedef UINT GraphicsContainer;
+
 // Regions and clipping.
 
 // Images: drawing, bitmaps, lock modes, encoders.

@@ -51,9 +51,7 @@ bool Target::resolveImage(const GpGraphics& g) {
     before = i->pixmap();
     canvas = *before;
     surface = gfx::Surface{canvas.pixels.data(), canvas.width, canvas.height, canvas.width};
-    state.world = deviceMatrix(g);
-    state.antialias = g.smoothing == SmoothingModeAntiAlias || g.smoothing == SmoothingModeAntiAlias8x8 ||
-                      g.smoothing == SmoothingModeHighQuality;
+    state = renderState(g);
     state.clip = surface.bounds();
     return true;
 }

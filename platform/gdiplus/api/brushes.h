@@ -16,8 +16,10 @@ struct HatchFill final : GpBrush {
     HatchFill(HatchStyle s, ARGB fore, ARGB back) : style(s), foreColor(fore), backColor(back) {}
     BrushType type() const override { return BrushTypeHatchFill; }
     std::unique_ptr<GpBrush> clone() const override { return std::make_unique<HatchFill>(style, foreColor, backColor); }
-    // Hatches ignore the world transform: the pattern is anchored at the surface origin.
+    // Hatches ignore the world transform: the pattern is anchored at the surface origin, or at the
+    // graphics' rendering origin.
     std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    std::unique_ptr<gfx::Paint> makePaintWithOrigin(const gfx::Matrix& world, int originX, int originY) const override;
     HatchStyle style;
     ARGB foreColor, backColor;
 };
@@ -50,6 +52,8 @@ struct TextureFill final : GpBrush {
     std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
     std::shared_ptr<const gfx::Pixmap> image;
     WrapMode wrap = WrapModeTile;
+    // Brush space to world, applied before the world transform.
+    gfx::Matrix transform;
 };
 
 // A path gradient made from points. `surroundCount` is how many surround colours were set: the

@@ -25,14 +25,32 @@ float pixelsPerUnit(Unit unit) {
     }
 }
 
+gfx::Matrix pageToDevice(const GpGraphics& g) {
+    gfx::Matrix m = g.container;
+    const float s = pixelsPerUnit(g.pageUnit) * g.pageScale;
+    m.scale(s, s, gfx::MatrixOrder::Prepend);
+    return m;
+}
+
 gfx::Matrix deviceMatrix(const GpGraphics& g) {
-    gfx::Matrix m = g.world;
-    float s = pixelsPerUnit(g.pageUnit) * g.pageScale;
-    m.scale(s, s, gfx::MatrixOrder::Append);
+    gfx::Matrix m = gfx::Matrix::product(g.world, pageToDevice(g));
     // Under the half-pixel offset modes a pixel's centre is at (i + 0.5, j + 0.5).
     if (g.pixelOffset == PixelOffsetModeHalf || g.pixelOffset == PixelOffsetModeHighQuality)
         m.translate(-0.5f, -0.5f, gfx::MatrixOrder::Append);
     return m;
+}
+
+gfx::RenderState renderState(const GpGraphics& g) {
+    gfx::RenderState state;
+    state.world = deviceMatrix(g);
+    state.antialias = g.smoothing == SmoothingModeAntiAlias || g.smoothing == SmoothingModeAntiAlias8x8 ||
+                      g.smoothing == SmoothingModeHighQuality;
+    state.composite = g.compositingMode == CompositingModeSourceCopy ? gfx::Composite::SourceCopy
+                                                                     : gfx::Composite::SourceOver;
+    // High quality compositing is the gamma-corrected kind.
+    state.gammaCorrect = g.compositingQuality == CompositingQualityGammaCorrected ||
+                         g.compositingQuality == CompositingQualityHighQuality;
+    return state;
 }
 
 bool Target::resolve(const GpGraphics& g) {
@@ -51,9 +69,7 @@ bool Target::resolve(const GpGraphics& g) {
     if (!buffer || buffer->pixels.empty()) return false;
     window = w;
     surface = gfx::Surface{buffer->top(), buffer->width, buffer->height, int(buffer->stride())};
-    state.world = deviceMatrix(g);
-    state.antialias = g.smoothing == SmoothingModeAntiAlias || g.smoothing == SmoothingModeAntiAlias8x8 ||
-                      g.smoothing == SmoothingModeHighQuality;
+    state = renderState(g);
     state.clip = gfx::IntRect{clipRect.left, clipRect.top, clipRect.right, clipRect.bottom}.intersect(surface.bounds());
     return !state.clip.empty();
 }
@@ -99,7 +115,7 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         strokeWhat = &shapedPath;
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
-    auto paint = p->brush->makePaint(brushWorld);
+    auto paint = p->brush->makePaintWithOrigin(brushWorld, g->renderingOriginX, g->renderingOriginY);
     gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
     return Ok;
@@ -118,7 +134,7 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
         gfx::SolidPaint paint(solid->color);
         drawn = gfx::fillPath(t.surface, path, mode, t.state, paint);
     } else {
-        auto paint = b->makePaint(t.state.world);
+        auto paint = b->makePaintWithOrigin(t.state.world, g->renderingOriginX, g->renderingOriginY);
         drawn = gfx::fillPath(t.surface, path, mode, t.state, *paint);
     }
     t.done(*g);

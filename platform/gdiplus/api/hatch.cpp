@@ -7,8 +7,12 @@ using gdip::lookup;
 
 namespace gdip {
 
-std::unique_ptr<gfx::Paint> HatchFill::makePaint(const gfx::Matrix&) const {
-    return std::make_unique<gfx::HatchPaint>(style, foreColor, backColor);
+std::unique_ptr<gfx::Paint> HatchFill::makePaint(const gfx::Matrix& world) const {
+    return makePaintWithOrigin(world, 0, 0);
+}
+
+std::unique_ptr<gfx::Paint> HatchFill::makePaintWithOrigin(const gfx::Matrix&, int originX, int originY) const {
+    return std::make_unique<gfx::HatchPaint>(style, foreColor, backColor, originX, originY);
 }
 
 }  // namespace gdip

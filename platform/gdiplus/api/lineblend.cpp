@@ -7,6 +7,7 @@
 
 #include "api/brushes.h"
 #include "api/target.h"
+#include "api/transformcalls.h"
 
 using namespace Gdiplus;
 using gdip::lookup;
@@ -29,11 +30,6 @@ bool validPositions(const REAL* positions, INT count) {
 
 bool unitValue(REAL v) { return std::isfinite(v) && v >= 0 && v <= 1; }
 
-bool validOrder(MatrixOrder order) { return order == MatrixOrderPrepend || order == MatrixOrderAppend; }
-gfx::MatrixOrder orderOf(MatrixOrder order) {
-    return order == MatrixOrderAppend ? gfx::MatrixOrder::Append : gfx::MatrixOrder::Prepend;
-}
-
 // Sets a blend made by `shape` for a focus and scale, both within 0 and 1.
 template <typename Shape>
 GpStatus setShapedBlend(GpLineGradient* brush, REAL focus, REAL scale, Shape shape) {
@@ -45,18 +41,15 @@ GpStatus setShapedBlend(GpLineGradient* brush, REAL focus, REAL scale, Shape sha
     return Ok;
 }
 
-// Changes the brush's transform by `change` unless the result is not finite or not invertible,
-// in which case the brush keeps its transform.
-template <typename Change>
-GpStatus changeTransform(GpLineGradient* brush, Change change) {
-    auto* b = lookup<gdip::LineGradient>(brush);
-    if (!b) return InvalidParameter;
-    gfx::Matrix m = b->transform;
-    change(m);
-    if (!gdip::finite({m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}) || !m.isInvertible()) return InvalidParameter;
-    b->transform = m;
-    return Ok;
-}
+// The brush's transform, through the calls shared with every object that has one.
+struct LineTransform {
+    using Handle = GpLineGradient;
+    static gfx::Matrix* matrixOf(GpLineGradient* brush) {
+        auto* b = lookup<gdip::LineGradient>(brush);
+        return b ? &b->transform : nullptr;
+    }
+};
+using Transforms = gdip::TransformCalls<LineTransform>;
 
 }  // namespace
 
@@ -127,42 +120,31 @@ GpStatus WINGDIPAPI GdipSetLineLinearBlend(GpLineGradient* brush, REAL focus, RE
 }
 
 GpStatus WINGDIPAPI GdipSetLineTransform(GpLineGradient* brush, const GpMatrix* matrix) {
-    const GpMatrix* m = lookup<GpMatrix>(const_cast<GpMatrix*>(matrix));
-    if (!m) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t = m->matrix; });
+    return Transforms::set(brush, matrix);
 }
 
 GpStatus WINGDIPAPI GdipGetLineTransform(GpLineGradient* brush, GpMatrix* matrix) {
-    auto* b = lookup<gdip::LineGradient>(brush);
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!b || !m) return InvalidParameter;
-    m->matrix = b->transform;
-    return Ok;
+    return Transforms::get(brush, matrix);
 }
 
 GpStatus WINGDIPAPI GdipResetLineTransform(GpLineGradient* brush) {
-    return changeTransform(brush, [](gfx::Matrix& t) { t = gfx::Matrix(); });
+    return Transforms::reset(brush);
 }
 
 GpStatus WINGDIPAPI GdipMultiplyLineTransform(GpLineGradient* brush, const GpMatrix* matrix, MatrixOrder order) {
-    const GpMatrix* m = lookup<GpMatrix>(const_cast<GpMatrix*>(matrix));
-    if (!m || !validOrder(order)) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.multiply(m->matrix, orderOf(order)); });
+    return Transforms::multiply(brush, matrix, order);
 }
 
 GpStatus WINGDIPAPI GdipTranslateLineTransform(GpLineGradient* brush, REAL dx, REAL dy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({dx, dy})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.translate(dx, dy, orderOf(order)); });
+    return Transforms::translate(brush, dx, dy, order);
 }
 
 GpStatus WINGDIPAPI GdipScaleLineTransform(GpLineGradient* brush, REAL sx, REAL sy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({sx, sy})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.scale(sx, sy, orderOf(order)); });
+    return Transforms::scale(brush, sx, sy, order);
 }
 
 GpStatus WINGDIPAPI GdipRotateLineTransform(GpLineGradient* brush, REAL angle, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({angle})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.rotate(angle, orderOf(order)); });
+    return Transforms::rotate(brush, angle, order);
 }
 
 }  // extern "C"

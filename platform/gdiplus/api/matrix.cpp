@@ -22,13 +22,6 @@ gfx::MatrixOrder orderOf(MatrixOrder order) {
 
 bool validOrder(MatrixOrder order) { return order == MatrixOrderPrepend || order == MatrixOrderAppend; }
 
-// Rounded to the nearest integer, held inside the integer range.
-INT toInt(float v) {
-    if (!(v > -2147483520.0f)) return std::isnan(v) ? 0 : INT32_MIN;
-    if (!(v < 2147483520.0f)) return INT32_MAX;
-    return INT(std::lround(v));
-}
-
 template <typename P, typename Map>
 GpStatus mapPoints(GpMatrix* matrix, P* points, INT count, Map map) {
     GpMatrix* m = lookup<GpMatrix>(matrix);
@@ -36,8 +29,8 @@ GpStatus mapPoints(GpMatrix* matrix, P* points, INT count, Map map) {
     for (INT i = 0; i < count; ++i) {
         gfx::PointF p = map(m->matrix, gfx::PointF{float(points[i].X), float(points[i].Y)});
         if constexpr (std::is_same_v<P, Point>) {
-            points[i].X = toInt(p.x);
-            points[i].Y = toInt(p.y);
+            points[i].X = gdip::roundToInt(p.x);
+            points[i].Y = gdip::roundToInt(p.y);
         } else {
             points[i].X = p.x;
             points[i].Y = p.y;

@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <memory>
+#include <vector>
 
 #include "geometry/matrix.h"
 #include "geometry/path.h"
@@ -42,6 +43,12 @@ struct GpBrush : gdip::Object {
     virtual std::unique_ptr<GpBrush> clone() const = 0;
     // The paint that fills with this brush on a surface whose device transform is `world`.
     virtual std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const = 0;
+    // The same on a graphics whose rendering origin (device pixels) is at (originX, originY):
+    // only brushes anchored in device space (hatches) start from it.
+    virtual std::unique_ptr<gfx::Paint> makePaintWithOrigin(const gfx::Matrix& world, int originX, int originY) const {
+        (void)originX, (void)originY;
+        return makePaint(world);
+    }
 };
 
 namespace gdip {
@@ -99,7 +106,11 @@ struct GraphicsState {
     Gdiplus::CompositingQuality compositingQuality = Gdiplus::CompositingQualityDefault;
     Gdiplus::InterpolationMode interpolation = Gdiplus::InterpolationModeBilinear;
     unsigned textContrast = 4;
-    int renderingOriginX = 0, renderingOriginY = 0;  // where hatch patterns start
+    int renderingOriginX = 0, renderingOriginY = 0;  // where hatch patterns start, in device pixels
+    // Inside a container: the container's space (after the page unit and scale) to device pixels,
+    // that is the mapping of its source rectangle onto its destination rectangle through the
+    // transforms in force when it began. Identity outside every container.
+    gfx::Matrix container;
     // The clip in device pixels (already through the transform in force when it was set); null
     // when the graphics is not clipped.
     std::shared_ptr<const gfx::Region> clip;
@@ -111,4 +122,13 @@ struct GpGraphics : gdip::Object, gdip::GraphicsState {
     HDC hdc = nullptr;    // a graphics made on a device context
     HWND hwnd = nullptr;  // or on a window
     GpImage* image = nullptr;  // or on an image (never an indexed one)
+
+    // Saved states and open containers, oldest first, each with the token its caller holds.
+    // Restoring or ending one gives back its state and drops it and everything saved after it.
+    struct Saved {
+        unsigned token;
+        gdip::GraphicsState state;
+    };
+    std::vector<Saved> saved;
+    unsigned lastToken = 0;  // tokens count up from 1 and are never reused by one graphics
 };

@@ -5,29 +5,22 @@
 
 #include "api/objects.h"
 #include "api/target.h"
+#include "api/transformcalls.h"
 
 using namespace Gdiplus;
 using gdip::lookup;
 
 namespace {
 
-bool validOrder(MatrixOrder order) { return order == MatrixOrderPrepend || order == MatrixOrderAppend; }
-gfx::MatrixOrder orderOf(MatrixOrder order) {
-    return order == MatrixOrderAppend ? gfx::MatrixOrder::Append : gfx::MatrixOrder::Prepend;
-}
-
-// Changes the pen's transform by `change` unless the result could not shape a nib (it must be
-// finite and invertible), in which case the pen keeps its transform.
-template <typename Change>
-GpStatus changeTransform(GpPen* pen, Change change) {
-    GpPen* p = lookup<GpPen>(pen);
-    if (!p) return InvalidParameter;
-    gfx::Matrix m = p->transform;
-    change(m);
-    if (!gdip::finite({m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}) || !m.isInvertible()) return InvalidParameter;
-    p->transform = m;
-    return Ok;
-}
+// The pen's transform, through the calls shared with every object that has one.
+struct PenTransform {
+    using Handle = GpPen;
+    static gfx::Matrix* matrixOf(GpPen* pen) {
+        GpPen* p = lookup<GpPen>(pen);
+        return p ? &p->transform : nullptr;
+    }
+};
+using Transforms = gdip::TransformCalls<PenTransform>;
 
 // A compound array longer than this is refused: no pen needs it, and the count comes from the
 // caller.
@@ -79,42 +72,31 @@ GpStatus WINGDIPAPI GdipSetPenUnit(GpPen* pen, Unit unit) {
 }
 
 GpStatus WINGDIPAPI GdipSetPenTransform(GpPen* pen, GpMatrix* matrix) {
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!m) return InvalidParameter;
-    return changeTransform(pen, [&](gfx::Matrix& t) { t = m->matrix; });
+    return Transforms::set(pen, matrix);
 }
 
 GpStatus WINGDIPAPI GdipGetPenTransform(GpPen* pen, GpMatrix* matrix) {
-    GpPen* p = lookup<GpPen>(pen);
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!p || !m) return InvalidParameter;
-    m->matrix = p->transform;
-    return Ok;
+    return Transforms::get(pen, matrix);
 }
 
 GpStatus WINGDIPAPI GdipResetPenTransform(GpPen* pen) {
-    return changeTransform(pen, [](gfx::Matrix& t) { t = gfx::Matrix(); });
+    return Transforms::reset(pen);
 }
 
 GpStatus WINGDIPAPI GdipMultiplyPenTransform(GpPen* pen, GpMatrix* matrix, MatrixOrder order) {
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!m || !validOrder(order)) return InvalidParameter;
-    return changeTransform(pen, [&](gfx::Matrix& t) { t.multiply(m->matrix, orderOf(order)); });
+    return Transforms::multiply(pen, matrix, order);
 }
 
 GpStatus WINGDIPAPI GdipTranslatePenTransform(GpPen* pen, REAL dx, REAL dy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({dx, dy})) return InvalidParameter;
-    return changeTransform(pen, [&](gfx::Matrix& t) { t.translate(dx, dy, orderOf(order)); });
+    return Transforms::translate(pen, dx, dy, order);
 }
 
 GpStatus WINGDIPAPI GdipScalePenTransform(GpPen* pen, REAL sx, REAL sy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({sx, sy})) return InvalidParameter;
-    return changeTransform(pen, [&](gfx::Matrix& t) { t.scale(sx, sy, orderOf(order)); });
+    return Transforms::scale(pen, sx, sy, order);
 }
 
 GpStatus WINGDIPAPI GdipRotatePenTransform(GpPen* pen, REAL angle, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({angle})) return InvalidParameter;
-    return changeTransform(pen, [&](gfx::Matrix& t) { t.rotate(angle, orderOf(order)); });
+    return Transforms::rotate(pen, angle, order);
 }
 
 // Stripes across the pen: pairs of positions from 0 to 1, each pair one stripe. The positions

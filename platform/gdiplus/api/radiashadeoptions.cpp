@@ -3,29 +3,22 @@
 
 #include "api/brushes.h"
 #include "api/target.h"
+#include "api/transformcalls.h"
 
 using namespace Gdiplus;
 using gdip::lookup;
 
 namespace {
 
-bool validOrder(MatrixOrder order) { return order == MatrixOrderPrepend || order == MatrixOrderAppend; }
-gfx::MatrixOrder orderOf(MatrixOrder order) {
-    return order == MatrixOrderAppend ? gfx::MatrixOrder::Append : gfx::MatrixOrder::Prepend;
-}
-
-// Changes the brush's transform by `change` unless the result is not finite or not invertible,
-// in which case the brush keeps its transform.
-template <typename Change>
-GpStatus changeTransform(GpRadiashade* brush, Change change) {
-    auto* b = lookup<gdip::Radiashade>(brush);
-    if (!b) return InvalidParameter;
-    gfx::Matrix m = b->transform;
-    change(m);
-    if (!gdip::finite({m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}) || !m.isInvertible()) return InvalidParameter;
-    b->transform = m;
-    return Ok;
-}
+// The brush's transform, through the calls shared with every object that has one.
+struct RadiashadeTransform {
+    using Handle = GpRadiashade;
+    static gfx::Matrix* matrixOf(GpRadiashade* brush) {
+        auto* b = lookup<gdip::Radiashade>(brush);
+        return b ? &b->transform : nullptr;
+    }
+};
+using Transforms = gdip::TransformCalls<RadiashadeTransform>;
 
 }  // namespace
 
@@ -51,42 +44,31 @@ GpStatus WINGDIPAPI GdipGetRadiashadeRectI(GpRadiashade* brush, Rect* rect) {
 }
 
 GpStatus WINGDIPAPI GdipSetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix) {
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!m) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t = m->matrix; });
+    return Transforms::set(brush, matrix);
 }
 
 GpStatus WINGDIPAPI GdipGetRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix) {
-    auto* b = lookup<gdip::Radiashade>(brush);
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!b || !m) return InvalidParameter;
-    m->matrix = b->transform;
-    return Ok;
+    return Transforms::get(brush, matrix);
 }
 
 GpStatus WINGDIPAPI GdipResetRadiashadeTransform(GpRadiashade* brush) {
-    return changeTransform(brush, [](gfx::Matrix& t) { t = gfx::Matrix(); });
+    return Transforms::reset(brush);
 }
 
 GpStatus WINGDIPAPI GdipMultiplyRadiashadeTransform(GpRadiashade* brush, GpMatrix* matrix, MatrixOrder order) {
-    GpMatrix* m = lookup<GpMatrix>(matrix);
-    if (!m || !validOrder(order)) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.multiply(m->matrix, orderOf(order)); });
+    return Transforms::multiply(brush, matrix, order);
 }
 
 GpStatus WINGDIPAPI GdipTranslateRadiashadeTransform(GpRadiashade* brush, REAL dx, REAL dy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({dx, dy})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.translate(dx, dy, orderOf(order)); });
+    return Transforms::translate(brush, dx, dy, order);
 }
 
 GpStatus WINGDIPAPI GdipScaleRadiashadeTransform(GpRadiashade* brush, REAL sx, REAL sy, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({sx, sy})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.scale(sx, sy, orderOf(order)); });
+    return Transforms::scale(brush, sx, sy, order);
 }
 
 GpStatus WINGDIPAPI GdipRotateRadiashadeTransform(GpRadiashade* brush, REAL angle, MatrixOrder order) {
-    if (!validOrder(order) || !gdip::finite({angle})) return InvalidParameter;
-    return changeTransform(brush, [&](gfx::Matrix& t) { t.rotate(angle, orderOf(order)); });
+    return Transforms::rotate(brush, angle, order);
 }
 
 }  // extern "C"

@@ -2,6 +2,8 @@
 // resolved at every call, so a window resized or destroyed since is never drawn into stale.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "api/objects.h"
@@ -34,11 +36,25 @@ struct Target {
 // Device pixels per unit at 96 DPI, for page units and for pen and font sizes in a fixed unit.
 float pixelsPerUnit(Unit unit);
 
-// World to device: the world transform, then the page unit and scale, then the pixel offset.
+// Page to device: the page unit and scale, then the mapping of the container drawn in (no pixel
+// offset). World to device: the world transform, then page to device, then the pixel offset.
+gfx::Matrix pageToDevice(const GpGraphics& g);
 gfx::Matrix deviceMatrix(const GpGraphics& g);
+
+// How the graphics draws now: device transform, smoothing and compositing (the caller sets the
+// clip).
+gfx::RenderState renderState(const GpGraphics& g);
 
 Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path);
 Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx::FillMode mode);
 bool finite(std::initializer_list<float> values);
+
+// Rounded to the nearest integer, held inside the integer range (NaN gives 0): how mapped points
+// come back to integer coordinates.
+inline INT roundToInt(float v) {
+    if (!(v > -2147483520.0f)) return v != v ? 0 : INT32_MIN;
+    if (!(v < 2147483520.0f)) return INT32_MAX;
+    return INT(std::lround(v));
+}
 
 }  // namespace gdip

@@ -12,11 +12,12 @@ std::unique_ptr<GpBrush> TextureFill::clone() const {
     auto c = std::make_unique<TextureFill>();
     c->image = image;
     c->wrap = wrap;
+    c->transform = transform;
     return c;
 }
 
 std::unique_ptr<gfx::Paint> TextureFill::makePaint(const gfx::Matrix& world) const {
-    return gfx::makeTexturePaint(image, world, gfx::WrapMode(wrap));
+    return gfx::makeTexturePaint(image, gfx::Matrix::product(transform, world), gfx::WrapMode(wrap));
 }
 
 }  // namespace gdip

@@ -1,6 +1,8 @@
 // Colour arithmetic on 8-bit channels packed as A<<24 | R<<16 | G<<8 | B.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace gfx {
@@ -30,6 +32,13 @@ constexpr uint32_t premultiply(uint32_t argb) {
 // Premultiplied source over premultiplied destination.
 constexpr uint32_t sourceOver(uint32_t src, uint32_t dst) {
     return src + scalePixel(dst, 255 - (src >> 24));
+}
+
+// The transfer between 8-bit channel values and linear light, with gamma 2.2: the one the
+// platform uses for gamma-corrected gradients and gamma-corrected compositing.
+inline double toLinear(uint32_t c) { return std::pow(c / 255.0, 2.2); }
+inline uint32_t fromLinear(double v) {
+    return uint32_t(std::lround(std::pow(std::clamp(v, 0.0, 1.0), 1 / 2.2) * 255));
 }
 
 }  // namespace gfx

@@ -76,8 +76,8 @@ std::array<uint8_t, 8> hatchPattern(int style) {
     return rows;
 }
 
-HatchPaint::HatchPaint(int style, uint32_t foreground, uint32_t background)
-    : opaque_((foreground >> 24) == 255 && (background >> 24) == 255) {
+HatchPaint::HatchPaint(int style, uint32_t foreground, uint32_t background, int originX, int originY)
+    : opaque_((foreground >> 24) == 255 && (background >> 24) == 255), originX_(originX & 7), originY_(originY & 7) {
     const uint32_t fore = premultiply(foreground), back = premultiply(background);
     const auto pattern = hatchPattern(style);
     for (int y = 0; y < 8; ++y)
@@ -85,10 +85,11 @@ HatchPaint::HatchPaint(int style, uint32_t foreground, uint32_t background)
 }
 
 void HatchPaint::fetch(int x, int y, int len, uint32_t* out) {
-    const uint32_t* row = rows_[y & 7];
-    // x & 7 is the pattern column also for negative x (two's complement), so the pattern stays
-    // anchored at the origin.
-    for (int i = 0; i < len; ++i) out[i] = row[(x + i) & 7];
+    // Counted from the origin in unsigned arithmetic, which wraps where an int would overflow;
+    // & 7 is then the pattern column also left of the origin, so the pattern stays anchored.
+    const uint32_t* row = rows_[(unsigned(y) - unsigned(originY_)) & 7];
+    const unsigned column = unsigned(x) - unsigned(originX_);
+    for (int i = 0; i < len; ++i) out[i] = row[(column + unsigned(i)) & 7];
 }
 
 }  // namespace gfx

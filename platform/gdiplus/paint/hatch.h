@@ -17,7 +17,9 @@ std::array<uint8_t, 8> hatchPattern(int style);
 
 class HatchPaint final : public Paint {
 public:
-    HatchPaint(int style, uint32_t foreground, uint32_t background);  // straight ARGB
+    // Straight ARGB colours; the pattern's top-left pixel is at device pixel (originX, originY)
+    // and every 8 pixels from it.
+    HatchPaint(int style, uint32_t foreground, uint32_t background, int originX = 0, int originY = 0);
 
     void fetch(int x, int y, int len, uint32_t* out) override;
     bool isOpaque() const override { return opaque_; }
@@ -26,6 +28,7 @@ private:
     // Premultiplied colours of the 8 pixels of each pattern row, so a fetch is a copy.
     uint32_t rows_[8][8];
     bool opaque_;
+    int originX_, originY_;
 };
 
 }  // namespace gfx

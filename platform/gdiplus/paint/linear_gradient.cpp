@@ -38,14 +38,6 @@ GradientAxis axisOverRect(RectF rect, float degrees, bool scaled) {
 
 namespace {
 
-// sRGB-like transfer with gamma 2.2, the one the platform uses for gamma-corrected gradients.
-double toLinear(uint32_t c) { return std::pow(c / 255.0, 2.2); }
-uint32_t fromLinear(double v) { return uint32_t(std::lround(std::pow(std::clamp(v, 0.0, 1.0), 1 / 2.2) * 255)); }
-
-}  // namespace
-
-namespace {
-
 // The mix of two straight colours at t from a (0) to b (1), premultiplied.
 uint32_t mix(uint32_t a, uint32_t b, double t, bool gammaCorrected) {
     uint32_t argb = 0;

@@ -65,15 +65,63 @@ int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
 
 #endif
 
+// A premultiplied pixel's colour channel (at `shift`) in linear light, straight (not multiplied
+// by alpha): 0 where the pixel is fully transparent.
+double linearChannel(uint32_t pixel, int shift) {
+    const uint32_t a = pixel >> 24;
+    if (a == 0) return 0;
+    const uint32_t premultiplied = (pixel >> shift) & 0xFF;
+    return toLinear(std::min<uint32_t>(255, (premultiplied * 255 + a / 2) / a));
+}
+
+// Mixes `src` (weight `srcWeight`) with `dst` (weight `dstWeight`), both premultiplied, in linear
+// light: the alphas add by weight, the colours by weight and alpha, and the result is stored
+// premultiplied again.
+uint32_t mixLinear(uint32_t src, double srcWeight, uint32_t dst, double dstWeight) {
+    const double sa = (src >> 24) / 255.0 * srcWeight, da = (dst >> 24) / 255.0 * dstWeight;
+    const double alpha = sa + da;
+    if (alpha <= 0) return 0;
+    uint32_t straight = uint32_t(std::lround(std::min(alpha, 1.0) * 255)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const double c = (linearChannel(src, shift) * sa + linearChannel(dst, shift) * da) / alpha;
+        straight |= fromLinear(c) << shift;
+    }
+    return premultiply(straight);
+}
+
+// One pixel of `src` at coverage `c` (not 0) onto `dst`.
+uint32_t composePixel(uint32_t src, uint32_t dst, uint8_t c, bool copy, bool gamma) {
+    if (!gamma) {
+        if (copy) return c == 255 ? src : scalePixel(src, c) + scalePixel(dst, 255u - c);
+        return sourceOver(c == 255 ? src : scalePixel(src, c), dst);
+    }
+    const double cover = c / 255.0;
+    if (copy) return mixLinear(src, cover, dst, 1 - cover);
+    return mixLinear(src, cover, dst, 1 - cover * ((src >> 24) / 255.0));
+}
+
 }  // namespace
 
-Blitter::Blitter(Surface& surface, Paint& paint)
+Blitter::Blitter(Surface& surface, Paint& paint, Composite composite, bool gammaCorrect)
     : surface_(surface), paint_(paint), solid_(paint.isSolid()), opaque_(paint.isOpaque()),
+      copy_(composite == Composite::SourceCopy), gamma_(gammaCorrect), general_(copy_ || gamma_),
       color_(paint.isSolid() ? paint.solidColor() : 0), row_(rowBuffer()) {
-    if (!solid_ && row_.size() < size_t(surface.width)) row_.resize(surface.width);
+    if ((!solid_ || general_) && row_.size() < size_t(surface.width)) row_.resize(surface.width);
+}
+
+void Blitter::compose(int y, int x, int len, const uint8_t* coverage, uint8_t uniform) {
+    uint32_t* dst = surface_.row(y) + x;
+    uint32_t* src = row_.data();
+    if (solid_) std::fill(src, src + len, color_);
+    else paint_.fetch(x, y, len, src);
+    for (int i = 0; i < len; ++i) {
+        const uint8_t c = coverage ? coverage[i] : uniform;
+        if (c) dst[i] = composePixel(src[i], dst[i], c, copy_, gamma_);
+    }
 }
 
 void Blitter::span(int y, int x, int len, uint8_t coverage) {
+    if (general_) return compose(y, x, len, nullptr, coverage);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
         if (coverage == 255 && opaque_) {
@@ -97,7 +145,7 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
 }
 
 void Blitter::fullRows(int y0, int count, const Run* runs) {
-    if (!solid_ || !opaque_) {
+    if (!solid_ || !opaque_ || general_) {
         SpanSink::fullRows(y0, count, runs);
         return;
     }
@@ -107,6 +155,7 @@ void Blitter::fullRows(int y0, int count, const Run* runs) {
 }
 
 void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
+    if (general_) return compose(y, x, len, coverage, 0);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
         // No special cases: coverage 0 leaves the pixel as it is, and full

@@ -1,4 +1,4 @@
-// Compositing coverage and a paint into a surface, source-over.
+// Compositing coverage and a paint into a surface: source-over or source-copy, in stored values or in linear light.
 #pragma once
 
 #include <cstdint>
@@ -10,21 +10,35 @@
 
 namespace gfx {
 
+// How a paint's colour meets the pixel under it.
+enum class Composite { SourceOver, SourceCopy };
+
 // A SpanSink that blends `paint` into `surface` with the coverage it is
 // given. Spans must lie inside the surface (the rasterizer's clip sees to
 // that). An opaque solid paint at full coverage is a plain fill.
+//
+// Source-over blends the paint over the pixel; source-copy replaces the pixel
+// with the paint, alpha included, and at partial coverage (anti-aliased
+// edges) moves the pixel towards the paint by the coverage. With
+// `gammaCorrect` both mix colours in linear light (gamma 2.2) instead of in
+// the stored values.
 class Blitter final : public SpanSink {
 public:
-    Blitter(Surface& surface, Paint& paint);
+    Blitter(Surface& surface, Paint& paint, Composite composite = Composite::SourceOver, bool gammaCorrect = false);
 
     void span(int y, int x, int len, uint8_t coverage) override;
     void mask(int y, int x, int len, const uint8_t* coverage) override;
     void fullRows(int y0, int count, const Run* runs) override;
 
 private:
+    // Every compositing other than plain source-over, one pixel at a time; `coverage` null means
+    // `uniform` for the whole run.
+    void compose(int y, int x, int len, const uint8_t* coverage, uint8_t uniform);
+
     Surface& surface_;
     Paint& paint_;
     bool solid_, opaque_;
+    bool copy_, gamma_, general_;  // general_: copy_ or gamma_, so not the fast source-over paths
     uint32_t color_;
     std::vector<uint32_t>& row_;  // fetched colours, reused between draws
 };

@@ -29,7 +29,7 @@ void fillContours(Surface& surface, const std::vector<Contour>& contours, FillMo
     Rasterizer& r = sharedRasterizer();
     r.reset(clip, state.antialias);
     r.addContours(contours);
-    Blitter blitter(surface, paint);
+    Blitter blitter(surface, paint, state.composite, state.gammaCorrect);
     r.render(mode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd, blitter);
 }
 

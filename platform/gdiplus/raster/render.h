@@ -6,6 +6,7 @@
 #include "geometry/stroker.h"
 #include "geometry/types.h"
 #include "paint/paint.h"
+#include "raster/blit.h"
 #include "raster/surface.h"
 
 namespace gfx {
@@ -14,9 +15,6 @@ namespace gfx {
 constexpr IntRect kNoClip{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
 
 struct ClipMask;
-
-// How a paint's colour meets the pixel under it.
-enum class Composite { SourceOver, SourceCopy };
 
 struct RenderState {
     Matrix world;            // world to device
