@@ -100,9 +100,10 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
     auto paint = p->brush->makePaint(brushWorld);
-    gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
+    const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
-    return Ok;
+    // Past the flattening bound nothing is drawn, and the caller hears why, as for fills.
+    return drawn ? Ok : OutOfMemory;
 }
 
 Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx::FillMode mode) {
