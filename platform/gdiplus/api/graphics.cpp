@@ -62,6 +62,7 @@ void Target::done(const GpGraphics& g) {
     if (g.image) return doneImage(g);
     // Drawing on a window outside a paint shows at once, as it does on the platform.
     if (g.hwnd && window) win32::surfaceChanged(*window);
+    if (g.hdc && !window) win32::dcDrawn(g.hdc);  // a DIB section's own bits are written out
 }
 
 Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
