@@ -11,6 +11,8 @@
 
 #include "core/window.h"
 
+using namespace Gdiplus;
+
 namespace {
 
 // A BITMAPINFO with room for a two-colour table.
@@ -73,14 +75,14 @@ COLORREF readBits(const Format& f, const uint8_t* bits, int x, int y) {
 class DibFormats : public ::testing::Test {
 protected:
     void SetUp() override {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+        GdiplusStartupInput input;
+        ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
         memory = CreateCompatibleDC(nullptr);
         ASSERT_NE(memory, nullptr);
     }
     void TearDown() override {
         DeleteDC(memory);
-        Gdiplus::GdiplusShutdown(token);
+        GdiplusShutdown(token);
     }
     ULONG_PTR token = 0;
     HDC memory = nullptr;
@@ -139,14 +141,14 @@ TEST_F(DibFormats, WhatGdiDrawsIsInTheBits) {
         const RECT band{0, 1, kWidth, 3};
         FillRect(memory, &band, brush);
         DeleteObject(brush);
-        Gdiplus::GpGraphics* graphics = nullptr;
-        ASSERT_EQ(Gdiplus::GdipCreateFromHDC(memory, &graphics), Gdiplus::Ok);
-        Gdiplus::GpBrush* fill = nullptr;
-        ASSERT_EQ(Gdiplus::GdipCreateSolidFill(0xFF000000u | GetRValue(f.ink) << 16 | GetGValue(f.ink) << 8 | GetBValue(f.ink),
+        GpGraphics* graphics = nullptr;
+        ASSERT_EQ(GdipCreateFromHDC(memory, &graphics), Gdiplus::Ok);
+        GpBrush* fill = nullptr;
+        ASSERT_EQ(GdipCreateSolidFill(0xFF000000u | GetRValue(f.ink) << 16 | GetGValue(f.ink) << 8 | GetBValue(f.ink),
                                                &fill), Gdiplus::Ok);
-        EXPECT_EQ(Gdiplus::GdipFillRectangleI(graphics, fill, 10, 0, 1, kHeight), Gdiplus::Ok);
-        Gdiplus::GdipDeleteBrush(fill);
-        Gdiplus::GdipDeleteGraphics(graphics);
+        EXPECT_EQ(GdipFillRectangleI(graphics, fill, 10, 0, 1, kHeight), Gdiplus::Ok);
+        GdipDeleteBrush(fill);
+        GdipDeleteGraphics(graphics);
         const COLORREF blank = f.bits == 24 ? RGB(0, 0, 0) : f.colors[0];
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
