@@ -112,6 +112,7 @@ bool dcTarget(HDC hdc, DrawTarget& target) {
     if (dc->memory) {
         GdiObject* bitmap = findGdiObject(dc->bitmap);
         if (!bitmap || !bitmap->bitmap || bitmap->bitmap->pixels.empty()) return false;
+        readDibBits(*bitmap);
         target.surface = bitmap->bitmap.get();
         target.window = nullptr;
         target.clip = RECT{0, 0, target.surface->width, target.surface->height};
@@ -174,6 +175,71 @@ void fillSpan(PixelBuffer& surface, int y, int x0, int x1, const BrushPaint& pai
 
 void targetChanged(const DrawTarget& target) {
     if (target.window && target.dc && !target.dc->paint) surfaceChanged(*target.window);
+    if (!target.window && target.dc && target.dc->memory)
+        if (GdiObject* bitmap = findGdiObject(target.dc->bitmap)) writeDibBits(*bitmap);
+}
+
+void dcDrawn(HDC hdc) {
+    DrawTarget target;
+    if (dcTarget(hdc, target)) targetChanged(target);
+}
+
+namespace {
+
+int nearerColor(const DibBits& dib, uint32_t rgb) {
+    auto distance = [rgb](uint32_t c) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) {
+            const int e = int((rgb >> shift) & 0xFF) - int((c >> shift) & 0xFF);
+            d += e * e;
+        }
+        return d;
+    };
+    return distance(dib.colors[1]) < distance(dib.colors[0]) ? 1 : 0;
+}
+
+}  // namespace
+
+void readDibBits(GdiObject& bitmap) {
+    DibBits* dib = bitmap.dib.get();
+    if (!dib || !bitmap.bitmap || dib->data == dib->written) return;
+    PixelBuffer& pixels = *bitmap.bitmap;
+    for (int row = 0; row < pixels.height; ++row) {
+        const uint8_t* in = dib->data.data() + size_t(row) * dib->stride;
+        uint32_t* out = pixels.pixels.data() + size_t(row) * size_t(pixels.width);
+        for (int x = 0; x < pixels.width; ++x) {
+            if (dib->bitCount == 24) {
+                out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | uint32_t(in[3 * x + 1]) << 8 | in[3 * x];
+            } else {
+                const int index = in[x >> 3] >> (7 - (x & 7)) & 1;
+                out[x] = 0xFF000000u | dib->colors[index];
+            }
+        }
+    }
+    dib->written = dib->data;
+}
+
+void writeDibBits(GdiObject& bitmap) {
+    DibBits* dib = bitmap.dib.get();
+    if (!dib || !bitmap.bitmap) return;
+    PixelBuffer& pixels = *bitmap.bitmap;
+    for (int row = 0; row < pixels.height; ++row) {
+        uint8_t* out = dib->data.data() + size_t(row) * dib->stride;
+        uint32_t* in = pixels.pixels.data() + size_t(row) * size_t(pixels.width);
+        for (int x = 0; x < pixels.width; ++x) {
+            const uint32_t rgb = in[x] & 0xFFFFFFu;
+            if (dib->bitCount == 24) {
+                out[3 * x] = uint8_t(rgb), out[3 * x + 1] = uint8_t(rgb >> 8), out[3 * x + 2] = uint8_t(rgb >> 16);
+                in[x] = 0xFF000000u | rgb;
+            } else {
+                const int index = nearerColor(*dib, rgb);
+                const uint8_t bit = uint8_t(0x80 >> (x & 7));
+                out[x >> 3] = index ? uint8_t(out[x >> 3] | bit) : uint8_t(out[x >> 3] & ~bit);
+                in[x] = 0xFF000000u | dib->colors[index];
+            }
+        }
+    }
+    dib->written = dib->data;
 }
 
 Window* dcWindow(HDC hdc, RECT* clip) {

@@ -16,6 +16,19 @@ struct PixelBuffer;
 
 enum class GdiKind { Brush, Pen, Font, Bitmap };
 
+// The bits of a DIB section of 24 or 1 bits a pixel, as the program reads and writes them. GDI
+// draws on the bitmap's 32-bit pixels; the two are brought together at every call that uses the
+// bitmap: what the program wrote is read in before the call (when the bits differ from what was
+// last written out), and what the call drew is written out after it. 1-bit pixels take the
+// nearer of the two colours of the table, and the 32-bit pixels take that colour too.
+struct DibBits {
+    int bitCount = 24;
+    size_t stride = 0;                 // bytes a row, a multiple of 4
+    std::vector<uint8_t> data;         // rows in the order of the bitmap's pixels
+    std::vector<uint8_t> written;      // the bits as last written out
+    uint32_t colors[2] = {0, 0};       // a 1-bit table, as 0x00RRGGBB
+};
+
 struct GdiObject {
     GdiKind kind = GdiKind::Brush;
     bool stock = false;     // stock objects ignore DeleteObject
@@ -25,6 +38,7 @@ struct GdiObject {
     int hatch = -1;         // a hatch brush's style (HS_...), -1 for a solid brush
     int width = 1;
     std::shared_ptr<PixelBuffer> bitmap;  // a bitmap's pixels
+    std::shared_ptr<DibBits> dib;         // a DIB section's own bits, when they are not 32-bit
     int selectedIn = 0;     // how many device contexts have this object selected
     // A font: the logical font's face, height (negative: the em size; positive: the cell
     // height; 0: the system font's), weight and slant.
@@ -73,8 +87,14 @@ struct DrawTarget {
 };
 // False for a stale DC, a DC whose window is gone, or a memory DC with no pixels selected.
 bool dcTarget(HDC hdc, DrawTarget& target);
-// After drawing: a window DC other than a paint DC shows at once.
+// After drawing: a window DC other than a paint DC shows at once; a DIB section's own bits are
+// written out.
 void targetChanged(const DrawTarget& target);
+// The same, for a DC drawn on from outside GDI (GDI+ on a DC).
+void dcDrawn(HDC hdc);
+// A DIB section's bits read into its pixels if the program changed them, and written out.
+void readDibBits(GdiObject& bitmap);
+void writeDibBits(GdiObject& bitmap);
 // Selects an object into a DC's slot, keeping count of where objects are selected.
 HGDIOBJ selectInto(DeviceContext& dc, HGDIOBJ object);
 

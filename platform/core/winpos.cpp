@@ -51,6 +51,9 @@ int systemMetric(int index) {
         case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: return 4;
         case SM_CXMAXTRACK: return screenW + 2 * (kSizeFrame + kPadded) + 4;
         case SM_CYMAXTRACK: return screenH + 2 * (kSizeFrame + kPadded) + 4;
+        // A minimised window's own rectangle, far off the screen (see GetWindowRect).
+        case SM_CXMINIMIZED: return 160;
+        case SM_CYMINIMIZED: return 28;
         case SM_CXMAXIMIZED: return screenW + 2 * (kSizeFrame + kPadded);
         case SM_CYMAXIMIZED: return screenH + 2 * (kSizeFrame + kPadded);
         default: return 0;

@@ -1,4 +1,4 @@
-// Memory device contexts and bitmaps (compatible bitmaps and 32-bit DIB sections), block
+// Memory device contexts and bitmaps (compatible bitmaps and DIB sections of 32, 24 and 1 bits), block
 // transfers between any two DCs (BitBlt, StretchBlt, with the ternary raster operations) and
 // single pixels. Double buffering as textbooks teach it: draw into a memory DC's bitmap, then
 // BitBlt it onto the window in one go.
@@ -75,24 +75,52 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height) {
     return addBitmap(width, height, false, 0xFF000000u);
 }
 
-// A 32-bit BI_RGB DIB section: its bits, which the program reads and writes directly, are
-// 0x00RRGGBB words (the top byte unused), bottom row first for a positive height and top row
-// first for a negative one. They start at zero. Other formats and file mappings are refused.
+// A BI_RGB DIB section of 32, 24 or 1 bits a pixel: its bits, which the program reads and writes
+// directly, are bottom row first for a positive height and top row first for a negative one,
+// each row padded to a multiple of 4 bytes. 32 bits: 0x00RRGGBB words (the top byte unused);
+// 24 bits: blue, green, red bytes; 1 bit: the leftmost pixel in a byte's high bit, an index
+// into the two colours that follow the header (biClrUsed of them, 0 meaning both). The bits
+// start at zero. Other formats and file mappings are refused.
 HBITMAP WINAPI CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
     if (bits) *bits = nullptr;
-    if (!info || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || usage != DIB_RGB_COLORS || section ||
-        info->bmiHeader.biBitCount != 32 || info->bmiHeader.biCompression != BI_RGB || info->bmiHeader.biPlanes != 1 ||
-        info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0 || info->bmiHeader.biHeight == INT32_MIN) {
+    const BITMAPINFOHEADER* h = info ? &info->bmiHeader : nullptr;
+    const int bitCount = h ? h->biBitCount : 0;
+    if (!h || h->biSize < sizeof(BITMAPINFOHEADER) || usage != DIB_RGB_COLORS || section ||
+        (bitCount != 32 && bitCount != 24 && bitCount != 1) || h->biCompression != BI_RGB || h->biPlanes != 1 ||
+        h->biWidth <= 0 || h->biHeight == 0 || h->biHeight == INT32_MIN || (bitCount == 1 && h->biClrUsed > 2)) {
         setLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const int width = info->bmiHeader.biWidth, height = std::abs(info->bmiHeader.biHeight);
+    const int width = h->biWidth, height = std::abs(h->biHeight);
     if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels) {
         setLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    HBITMAP bitmap = addBitmap(width, height, info->bmiHeader.biHeight > 0, 0);
-    if (bitmap && bits) *bits = findGdiObject(bitmap)->bitmap->pixels.data();
+    if (bitCount == 32) {
+        HBITMAP bitmap = addBitmap(width, height, h->biHeight > 0, 0);
+        if (bitmap && bits) *bits = findGdiObject(bitmap)->bitmap->pixels.data();
+        return bitmap;
+    }
+    auto dib = std::make_shared<DibBits>();
+    dib->bitCount = bitCount;
+    dib->stride = (size_t(width) * size_t(bitCount) + 31) / 32 * 4;
+    dib->data.assign(dib->stride * size_t(height), 0);
+    dib->written = dib->data;
+    if (bitCount == 1) {
+        // The colour table follows the header, whatever its size.
+        const uint8_t* table = reinterpret_cast<const uint8_t*>(info) + h->biSize;
+        const int count = h->biClrUsed ? int(h->biClrUsed) : 2;
+        for (int i = 0; i < count; ++i) {
+            RGBQUAD q;
+            std::memcpy(&q, table + 4 * i, sizeof q);
+            dib->colors[i] = uint32_t(q.rgbRed) << 16 | uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
+        }
+    }
+    HBITMAP bitmap = addBitmap(width, height, h->biHeight > 0, 0xFF000000u | dib->colors[0]);
+    GdiObject* o = findGdiObject(bitmap);
+    if (!o) return nullptr;
+    o->dib = dib;
+    if (bits) *bits = dib->data.data();
     return bitmap;
 }
 
@@ -184,7 +212,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return CLR_INVALID;
     t.surface->row(y)[x] = pixelFromColorRef(color);
     targetChanged(t);
-    return color & 0xFFFFFF;
+    // The colour the pixel took: a monochrome bitmap's nearer colour.
+    return colorRefFromPixel(t.surface->row(y)[x]);
 }
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {

@@ -18,6 +18,7 @@
 #include "core/error.h"
 #include "core/gdi.h"
 #include "core/window.h"
+#include "gdi32/outline.h"
 #include "paint/solid.h"
 #include "raster/render.h"
 
@@ -57,6 +58,21 @@ public:
     }
 
     bool wide() const { return pen_.width > 1; }
+
+    // One device pixel of the line, the pattern moving on by one.
+    void plot(int x, int y) {
+        const BrushPaint* paint = &paint_;
+        if (!dashes_.empty()) {
+            // Where along the pattern this pixel falls.
+            int total = 0;
+            for (int d : dashes_) total += d;
+            int at = step_++ % total, i = 0;
+            while (at >= dashes_[size_t(i)]) at -= dashes_[size_t(i++)];
+            if (i % 2) paint = &gap_;
+        }
+        if (x < t_.clip.left || x >= t_.clip.right || y < t_.clip.top || y >= t_.clip.bottom) return;
+        if (paint->valid) fillSpan(*t_.surface, y, x, x + 1, *paint, t_.dc->rop2);
+    }
 
     // A one-pixel line from a to b, b left out; device coordinates.
     void thinLine(POINT a, POINT b) {
@@ -118,20 +134,6 @@ public:
     }
 
 private:
-    void plot(int x, int y) {
-        const BrushPaint* paint = &paint_;
-        if (!dashes_.empty()) {
-            // Where along the pattern this pixel falls.
-            int total = 0;
-            for (int d : dashes_) total += d;
-            int at = step_++ % total, i = 0;
-            while (at >= dashes_[size_t(i)]) at -= dashes_[size_t(i++)];
-            if (i % 2) paint = &gap_;
-        }
-        if (x < t_.clip.left || x >= t_.clip.right || y < t_.clip.top || y >= t_.clip.bottom) return;
-        fillSpan(*t_.surface, y, x, x + 1, *paint, t_.dc->rop2);
-    }
-
     DrawTarget& t_;
     const GdiObject& pen_;
     std::vector<int> dashes_;
@@ -162,6 +164,19 @@ void drawLines(DrawTarget& t, const POINT* points, int count, bool closed) {
 }
 
 }  // namespace
+
+namespace win32 {
+
+bool patternedPen(const GdiObject& pen) { return !pen.null && !dashesOf(pen.style).empty(); }
+
+void plotPatterned(DrawTarget& t, const GdiObject& pen, const std::vector<POINT>& pixels) {
+    PenDrawer drawer(t, pen);
+    for (const POINT& p : pixels) drawer.plot(p.x, p.y);
+}
+
+void drawClosedOutline(DrawTarget& t, const POINT* points, int count) { drawLines(t, points, count, true); }
+
+}  // namespace win32
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, POINT* previous) {
     DeviceContext* dc = findDC(hdc);

@@ -12,6 +12,7 @@
 
 #include "core/gdi.h"
 #include "core/window.h"
+#include "gdi32/outline.h"
 #include "raster/fill.h"
 
 using namespace win32;
@@ -120,6 +121,45 @@ bool validBox(int left, int top, int right, int bottom) {
     return true;
 }
 
+// A patterned outline walks every pixel of its ring, visible or not, so that the dashes stand
+// where they would without a clip; past this side (a ring of some 200,000 pixels) the outline
+// is drawn solid instead, in memory in proportion to what can be seen.
+constexpr int kMaxPatternedSide = 1 << 15;
+
+// The pixels of the ring between an ellipse's outer spans and its inner ones (rows top ..
+// bottom - 1), in the order a pen draws them: from the rightmost point counterclockwise on the
+// screen (y grows downwards), as the platform runs its arcs.
+std::vector<POINT> ringInOrder(int left, int top, int right, int bottom, const std::vector<Span>& inner,
+                               const std::vector<Span>& outer) {
+    struct Pixel {
+        double angle;
+        POINT p;
+    };
+    std::vector<Pixel> ring;
+    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+    auto add = [&](int x, int y) {
+        // Counterclockwise on the screen is clockwise in the y-down frame: the angle of (x, -y).
+        double a = std::atan2(-(y - cy), x - cx);
+        if (a < 0) a += 2 * 3.14159265358979323846;
+        ring.push_back({a, POINT{x, y}});
+    };
+    for (int y = top; y < bottom; ++y) {
+        const Span out = outer[size_t(y - top)], in = inner[size_t(y - top)];
+        if (out.empty()) continue;
+        if (in.empty()) {
+            for (int x = out.left; x < out.right; ++x) add(x, y);
+            continue;
+        }
+        for (int x = out.left; x < in.left; ++x) add(x, y);
+        for (int x = in.right; x < out.right; ++x) add(x, y);
+    }
+    std::stable_sort(ring.begin(), ring.end(), [](const Pixel& a, const Pixel& b) { return a.angle < b.angle; });
+    std::vector<POINT> pixels;
+    pixels.reserve(ring.size());
+    for (const Pixel& px : ring) pixels.push_back(px.p);
+    return pixels;
+}
+
 }  // namespace
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
@@ -163,6 +203,20 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     thread_local std::vector<Span> innerSpans, outerSpans;
+    if (patternedPen(*pen) && right - left <= kMaxPatternedSide && bottom - top <= kMaxPatternedSide) {
+        // The pattern runs round the whole ring, wherever the clip is: the ring's pixels by angle.
+        inner.rows(top, bottom, innerSpans);
+        outer.rows(top, bottom, outerSpans);
+        if (filled) {
+            for (int y = rowBegin; y < rowEnd; ++y) {
+                const Span s = clipped(innerSpans[size_t(y - top)], clip);
+                fillSpan(*t.surface, y, s.left, s.right, brush, rop);
+            }
+        }
+        plotPatterned(t, *pen, ringInOrder(left, top, right, bottom, innerSpans, outerSpans));
+        targetChanged(t);
+        return TRUE;
+    }
     inner.rows(rowBegin, rowEnd, innerSpans);
     outer.rows(rowBegin, rowEnd, outerSpans);
     for (int y = rowBegin; y < rowEnd; ++y) {
@@ -221,7 +275,14 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         BrushPaint penPixel;
         penPixel.valid = true;
         penPixel.color = pixelFromColorRef(pen->color);
-        if (ix0 >= ix1 || iy0 >= iy1) {
+        if (patternedPen(*pen) && ix0 < ix1 && iy0 < iy1 && ox1 - ox0 <= kMaxPatternedSide && oy1 - oy0 <= kMaxPatternedSide) {
+            // A dashed or dotted pen (one pixel wide) runs its pattern round the box's outermost
+            // pixels, clockwise from the top-left corner; the brush fills inside them.
+            if (filled) fill(ix0, iy0, ix1, iy1, brush);
+            const POINT corners[4] = {{ox0 - t.dx, oy0 - t.dy}, {ox1 - 1 - t.dx, oy0 - t.dy},
+                                      {ox1 - 1 - t.dx, oy1 - 1 - t.dy}, {ox0 - t.dx, oy1 - 1 - t.dy}};
+            drawClosedOutline(t, corners, 4);
+        } else if (ix0 >= ix1 || iy0 >= iy1) {
             fill(ox0, oy0, ox1, oy1, penPixel);
         } else {
             fill(ox0, oy0, ox1, iy0, penPixel);

@@ -223,13 +223,105 @@ BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
     return TRUE;
 }
 
+namespace {
+
+// The text of DrawTextW once its mnemonic prefixes are read: '&' marks the next character, which
+// is underlined, and is dropped; "&&" is one '&'; a last lone '&' is dropped.
+struct PrefixedText {
+    std::u16string text;
+    std::vector<size_t> marked;  // indices into `text` of the characters to underline
+};
+
+PrefixedText readPrefixes(std::u16string_view in) {
+    PrefixedText out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != u'&') {
+            out.text += in[i];
+            continue;
+        }
+        if (i + 1 == in.size()) break;
+        ++i;
+        if (in[i] != u'&') out.marked.push_back(out.text.size());
+        out.text += in[i];
+    }
+    return out;
+}
+
+// DrawTextW's lines laid out for drawing (or measuring, at the origin): through the engine's
+// layout, or, with tabs to expand, line by line in pieces between the tabs, each piece starting
+// at the next tab stop (a multiple of `tabWidth` pixels from the rectangle's left) past the end
+// of the one before. Lines that hold tabs are broken only at their line breaks.
+class DrawTextLayout {
+public:
+    DrawTextLayout(const DcFont& font, bool single, bool wrap, int tabWidth)
+        : font_(font), single_(single), wrap_(wrap), tabWidth_(tabWidth) {}
+
+    gfx::text::TextLayout lay(std::u16string_view s, float x, float y, float boxWidth, gfx::text::Align align) const {
+        if (tabWidth_ <= 0 || s.find(u'\t') == std::u16string_view::npos)
+            return layoutOf(font_, s, gfx::RectF{x, y, align == gfx::text::Align::Near && !wrap_ ? 0.0f : boxWidth, 0},
+                            wrap_, align);
+        gfx::text::TextLayout out;
+        size_t start = 0;
+        int line = 0;
+        float widest = 0;
+        while (start <= s.size()) {
+            size_t end = single_ ? s.size() : s.find_first_of(u"\r\n", start);
+            if (end == std::u16string_view::npos) end = s.size();
+            // The line's pieces at their tab stops, placed from 0 first, then moved by its alignment.
+            const size_t first = out.glyphs.size();
+            float pen = 0;
+            size_t piece = start;
+            while (true) {
+                size_t tab = s.find(u'\t', piece);
+                if (tab == std::u16string_view::npos || tab > end) tab = end;
+                const gfx::text::TextLayout part = layoutOf(
+                    font_, s.substr(piece, tab - piece), gfx::RectF{x + pen, y + float(line) * lineHeight(), 0, 0}, false,
+                    gfx::text::Align::Near);
+                out.glyphs.insert(out.glyphs.end(), part.glyphs.begin(), part.glyphs.end());
+                if (tab - piece) pen += float(widthOf(part));
+                if (tab == end) break;
+                pen = float((int(pen) / tabWidth_ + 1) * tabWidth_);
+                piece = tab + 1;
+            }
+            float shift = 0;
+            if (align == gfx::text::Align::Center) shift = float((int(boxWidth) - int(pen)) / 2);
+            else if (align == gfx::text::Align::Far) shift = boxWidth - pen;
+            for (size_t g = first; g < out.glyphs.size(); ++g) out.glyphs[g].origin.x += shift;
+            widest = std::max(widest, pen);
+            ++line;
+            if (end == s.size()) break;
+            // A CR LF pair is one break.
+            start = end + (s[end] == u'\r' && end + 1 < s.size() && s[end + 1] == u'\n' ? 2 : 1);
+        }
+        out.emSize = font_.em;
+        out.lineCount = line;
+        out.charsFitted = s.size();
+        out.lineHeight = lineHeight();
+        out.extent = gfx::RectF{x, y, widest, lineHeight() * float(line)};
+        return out;
+    }
+
+private:
+    float lineHeight() const { return layoutOf(font_, u" ", gfx::RectF{}, false, gfx::text::Align::Near).lineHeight; }
+
+    const DcFont& font_;
+    bool single_, wrap_;
+    int tabWidth_;
+};
+
+}  // namespace
+
 // Text in a rectangle: one line (DT_SINGLELINE, centred vertically with DT_VCENTER or at the
 // bottom with DT_BOTTOM) or lines broken at line breaks and, with DT_WORDBREAK, between words to
 // fit the width; aligned left, centred (DT_CENTER) or right (DT_RIGHT); clipped to the rectangle
-// unless DT_NOCLIP. '&' marks a mnemonic (dropped; "&&" is an '&') unless DT_NOPREFIX; the
-// mnemonic is not underlined. DT_CALCRECT only measures: the rectangle's right and bottom are
-// set to bound the text. The result is the text's height, or with DT_VCENTER or DT_BOTTOM the
-// offset from the rectangle's top to the text's bottom; 0 on failure.
+// unless DT_NOCLIP. '&' marks a mnemonic: the '&' is dropped and the character after it
+// underlined ("&&" is an '&'); DT_NOPREFIX takes '&' as it stands, DT_HIDEPREFIX drops the marks
+// without underlining, DT_PREFIXONLY draws the underlines alone. DT_EXPANDTABS moves the text
+// after a tab to the next tab stop, every 8 average character widths, or with DT_TABSTOP every
+// so many as bits 8 to 15 of the format say (those bits are then no flags). DT_CALCRECT only
+// measures: the rectangle's right and bottom are set to bound the text. The result is the
+// text's height, or with DT_VCENTER or DT_BOTTOM the offset from the rectangle's top to the
+// text's bottom; 0 on failure.
 int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
     DeviceContext* dc = findDC(hdc);
     if (!dc || !text || !rect) {
@@ -240,16 +332,16 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format
     if (length > kMaxTextLength) return 0;
     const DcFont* font = fontOf(*dc);
     if (!font) return 0;
-    std::u16string s(text, size_t(length));
-    if (!(format & DT_NOPREFIX)) {
-        std::u16string out;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == u'&' && i + 1 < s.size()) ++i;
-            else if (s[i] == u'&') continue;
-            out += s[i];
-        }
-        s = std::move(out);
+    int tabChars = 8;
+    if (format & DT_TABSTOP) {
+        if ((format >> 8) & 0xFF) tabChars = int((format >> 8) & 0xFF);
+        format &= ~0xFF00u;
     }
+    PrefixedText prefixed;
+    if (format & DT_NOPREFIX) prefixed.text.assign(text, size_t(length));
+    else prefixed = readPrefixes(std::u16string_view(text, size_t(length)));
+    if (format & DT_HIDEPREFIX) prefixed.marked.clear();
+    std::u16string& s = prefixed.text;
     const bool single = format & DT_SINGLELINE;
     if (single) s = oneLine(s.data(), int(s.size()));
     const gfx::text::Align align = (format & DT_CENTER) ? gfx::text::Align::Center
@@ -257,19 +349,20 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format
                                                          : gfx::text::Align::Near;
     const bool wrap = !single && (format & DT_WORDBREAK);
     const float boxWidth = float(std::max<LONG>(0, rect->right - rect->left));
+    const int averageWidth = widthOf(layoutOf(*font, u"x", gfx::RectF{}, false, gfx::text::Align::Near));
+    const DrawTextLayout lines(*font, single, wrap, (format & DT_EXPANDTABS) ? tabChars * averageWidth : 0);
     // Measured first: the lines and their widths.
-    const gfx::text::TextLayout measured =
-        layoutOf(*font, s, gfx::RectF{0, 0, wrap ? boxWidth : 0, 0}, wrap, gfx::text::Align::Near);
+    const gfx::text::TextLayout measured = lines.lay(s, 0, 0, wrap ? boxWidth : 0, gfx::text::Align::Near);
     const int lineHeight = int(measured.lineHeight);
-    const int lines = s.empty() ? 1 : std::max(1, measured.lineCount);
-    const int textHeight = lineHeight * lines;
+    const int lineCount = s.empty() ? 1 : std::max(1, measured.lineCount);
+    const int textHeight = lineHeight * lineCount;
     const int textWidth = s.empty() ? 0 : widthOf(measured);
     int top = rect->top;
     if (single && (format & DT_VCENTER)) top = rect->top + (rect->bottom - rect->top - textHeight) / 2;
     else if (single && (format & DT_BOTTOM)) top = rect->bottom - textHeight;
     const int result = single && (format & (DT_VCENTER | DT_BOTTOM)) ? top + textHeight - rect->top : textHeight;
     if (format & DT_CALCRECT) {
-        if (lines > 1 || wrap) rect->right = rect->left + std::max<int>(textWidth, wrap ? int(boxWidth) : 0);
+        if (lineCount > 1 || wrap) rect->right = rect->left + std::max<int>(textWidth, wrap ? int(boxWidth) : 0);
         else rect->right = rect->left + textWidth;
         if (wrap && textWidth < int(boxWidth)) rect->right = rect->left + textWidth;
         rect->bottom = rect->top + textHeight;
@@ -278,9 +371,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format
     DrawTarget t;
     if (!dcTarget(hdc, t)) return result;
     const int sx = rect->left + t.dx, sy = top + t.dy;
-    const gfx::text::TextLayout layout = layoutOf(
-        *font, s, gfx::RectF{float(sx), float(sy), align == gfx::text::Align::Near && !wrap ? 0.0f : boxWidth, 0},
-        wrap, align);
+    gfx::text::TextLayout layout = lines.lay(s, float(sx), float(sy), boxWidth, align);
     RECT clip = t.clip;
     if (!(format & DT_NOCLIP)) {
         clip.left = std::max<LONG>(clip.left, rect->left + t.dx);
@@ -288,15 +379,41 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format
         clip.right = std::min<LONG>(clip.right, rect->right + t.dx);
         clip.bottom = std::min<LONG>(clip.bottom, rect->bottom + t.dy);
     }
+    // The underlines of the marked characters: the glyph of character k is the one after the
+    // glyphs of the text before it (a glyph a character, as GDI draws them), and the line runs
+    // under its advance at the face's underline position.
+    std::vector<RECT> underlines;
+    const gfx::text::FaceMetrics& metrics = font->spec.primary.face->metrics;
+    const int thickness = std::max(1, int(std::lround(metrics.underlineThickness * font->em)));
+    const int below = std::max(1, int(std::lround(-metrics.underlinePosition * font->em)));
+    for (size_t k : prefixed.marked) {
+        if (k >= s.size() || s[k] == u'\t' || s[k] == u'\r' || s[k] == u'\n' || s[k] == u' ') continue;
+        const size_t before = lines.lay(std::u16string_view(s).substr(0, k), 0, 0, wrap ? boxWidth : 0,
+                                        gfx::text::Align::Near).glyphs.size();
+        if (before >= layout.glyphs.size()) continue;
+        const gfx::PointF origin = layout.glyphs[before].origin;
+        const int advance = widthOf(layoutOf(*font, std::u16string_view(s).substr(k, 1), gfx::RectF{}, false,
+                                             gfx::text::Align::Near));
+        const int x0 = int(std::lround(origin.x)), y0 = int(std::lround(origin.y)) + below;
+        underlines.push_back(RECT{x0, y0, x0 + advance, y0 + thickness});
+    }
     // In OPAQUE mode the block of the text is filled with the background colour first.
     std::vector<RECT> cells;
-    if (t.dc->bkMode == OPAQUE && !layout.glyphs.empty()) {
+    if (t.dc->bkMode == OPAQUE && !layout.glyphs.empty() && !(format & DT_PREFIXONLY)) {
         float minX = layout.glyphs.front().origin.x;
         for (const auto& g : layout.glyphs) minX = std::min(minX, g.origin.x);
         const int x0 = int(std::floor(minX));
         cells.push_back(RECT{x0, sy, x0 + textWidth, sy + textHeight});
     }
+    if (format & DT_PREFIXONLY) layout.glyphs.clear();
     drawLayout(t, *font, layout, clip, cells);
+    const uint32_t ink = pixelFromColorRef(t.dc->textColor);
+    for (const RECT& u : underlines) {
+        const RECT r{std::max(u.left, clip.left), std::max(u.top, clip.top), std::min(u.right, clip.right),
+                     std::min(u.bottom, clip.bottom)};
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) t.surface->row(y)[x] = ink;
+    }
     targetChanged(t);
     return result;
 }

@@ -443,6 +443,8 @@ typedef NCCALCSIZE_PARAMS* LPNCCALCSIZE_PARAMS;
 #define SM_CYFIXEDFRAME SM_CYDLGFRAME
 #define SM_CXSIZEFRAME SM_CXFRAME
 #define SM_CYSIZEFRAME SM_CYFRAME
+#define SM_CXMINIMIZED 57
+#define SM_CYMINIMIZED 58
 #define SM_CXMAXTRACK 59
 #define SM_CYMAXTRACK 60
 #define SM_CXMAXIMIZED 61
@@ -466,6 +468,20 @@ LONG WINAPI GetWindowLongW(HWND hwnd, int index);
 LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value);
 LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect);
+
+// Where a window is in each of its show states.
+typedef struct tagWINDOWPLACEMENT {
+    UINT length;  // set by the caller to sizeof(WINDOWPLACEMENT)
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+} WINDOWPLACEMENT, *PWINDOWPLACEMENT, *LPWINDOWPLACEMENT;
+#define WPF_SETMINPOSITION 0x0001
+#define WPF_RESTORETOMAXIMIZED 0x0002
+#define WPF_ASYNCWINDOWPLACEMENT 0x0004
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
@@ -504,9 +520,12 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 #define DT_WORDBREAK 0x00000010
 #define DT_SINGLELINE 0x00000020
 #define DT_EXPANDTABS 0x00000040
+#define DT_TABSTOP 0x00000080
 #define DT_NOCLIP 0x00000100
 #define DT_CALCRECT 0x00000400
 #define DT_NOPREFIX 0x00000800
+#define DT_HIDEPREFIX 0x00100000
+#define DT_PREFIXONLY 0x00200000
 int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format);
 int WINAPI FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);
 HDC WINAPI GetWindowDC(HWND hwnd);

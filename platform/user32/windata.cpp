@@ -134,6 +134,16 @@ LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wPa
     return proc ? proc(hwnd, message, wParam, lParam) : 0;
 }
 
+namespace {
+
+// Where the platform parks a minimised top-level window: its rectangle is the minimised size at
+// (-32000, -32000), off every screen, while the rectangle it comes back to is kept.
+constexpr LONG kMinimizedPosition = -32000;
+
+bool parked(const Window& w) { return w.minimized && !(w.style & WS_CHILD); }
+
+}  // namespace
+
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
     Window* w = windowOrError(hwnd);
     if (!w) return FALSE;
@@ -141,7 +151,27 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
         setLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *rect = w->windowRect();
+    *rect = parked(*w) ? RECT{kMinimizedPosition, kMinimizedPosition, kMinimizedPosition + systemMetric(SM_CXMINIMIZED),
+                              kMinimizedPosition + systemMetric(SM_CYMINIMIZED)}
+                       : w->windowRect();
+    return TRUE;
+}
+
+// The show state, the minimised position ((-32000, -32000) while minimised, else (-1, -1): none
+// set), the maximised position (-1, -1: the screen's corner) and the restored rectangle. The
+// caller sets `length` first, and a wrong length fails as documented.
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
+    Window* w = windowOrError(hwnd);
+    if (!w) return FALSE;
+    if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+        setLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    placement->flags = w->minimized && w->maximized ? WPF_RESTORETOMAXIMIZED : 0;
+    placement->showCmd = w->minimized ? SW_SHOWMINIMIZED : w->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    placement->ptMinPosition = parked(*w) ? POINT{kMinimizedPosition, kMinimizedPosition} : POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    placement->rcNormalPosition = w->windowRect();
     return TRUE;
 }
 

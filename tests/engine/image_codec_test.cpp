@@ -417,6 +417,7 @@ TEST(BmpCodec, EachLayoutDecodes) {
     rgb32.headerSize = 40, rgb32.compression = 0, rgb32.masks.clear();
 
     auto index8 = [](int x, int y) { return std::vector<uint32_t>{0xFF000000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}[size_t((x + y) % 4)]; };
+    auto specWith = [](BmpSpec spec, auto change) { change(spec); return spec; };
     struct Case {
         const char* what;
         BmpSpec spec;
@@ -428,6 +429,15 @@ TEST(BmpCodec, EachLayoutDecodes) {
         {"8-bit palette", bmp8(), Format::Indexed8, index8},
         {"8-bit run-length", bmpRle8(), Format::Indexed8, index8},
         {"4-bit run-length", rle4, Format::Indexed4, index8},
+        // Data that reaches the last row is whole without the end-of-image mark; the mark after
+        // the bottom row leaves the rows above it at index 0.
+        {"8-bit run-length without the end mark", specWith(bmpRle8(), [](BmpSpec& s) { s.pixels.resize(s.pixels.size() - 2); }),
+         Format::Indexed8, index8},
+        {"8-bit run-length ended after one row", specWith(bmpRle8(), [](BmpSpec& s) {
+             s.pixels.resize(s.pixels.size() / 2 - 1);
+             s.pixels.insert(s.pixels.end(), {0, 1});
+         }),
+         Format::Indexed8, [&](int x, int y) { return y == 1 ? index8(x, y) : 0xFF000000u; }},
         {"core header", core, Format::Indexed8, index8},
         {"1-bit", one, Format::Indexed1, [](int x, int y) { return (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu; }},
         {"16-bit 5-6-5", r565, Format::Rgb24, [](int x, int) { return x ? 0xFF00FF00u : 0xFFFF0000u; }},
@@ -539,6 +549,14 @@ TEST(ImageCodecs, MalformedFilesFailCleanly) {
         {"BMP move out of the image", bmpWith(bmpRle8(), [](BmpSpec& s) { s.pixels = {0, 2, 200, 0, 1, 1}; }), Status::Corrupt},
         {"BMP rows past the top", bmpWith(bmpRle8(), [](BmpSpec& s) { s.pixels = {0, 0, 0, 0, 0, 0, 1, 1}; }), Status::Corrupt},
         {"BMP run-length top-down", bmpWith(bmpRle8(), [](BmpSpec& s) { s.height = -2; }), Status::Corrupt},
+        // Run-length data that stops short of the last row without the end-of-image mark: a 71-byte
+        // file of 1024 by 15874 once allocated its 16 M pixels (and drew them) for one run of 35.
+        {"BMP run-length data that stops short", bmpWith(bmpRle8(), [](BmpSpec& s) { s.pixels = {3, 1, 0, 0}; }), Status::Corrupt},
+        {"BMP 1024 by 15874 described by one run", bmpWith(bmpRle8(), [](BmpSpec& s) {
+             s.width = 1024, s.height = 15874;
+             s.pixels = {0, 0, 35, 0};
+         }),
+         Status::Corrupt},
     };
     for (auto& c : cases) {
         Image image;

@@ -103,6 +103,58 @@ TEST_F(HostileInputTest, PathGradientsWithPointsAtTheEndsOfTheFloatRange) {
     }
 }
 
+TEST_F(HostileInputTest, StrokesPastTheFlatteningBoundAnswerOutOfMemory) {
+    // Strokes whose outline, or whose flattened path, would pass the 16 M point bound: nothing
+    // is drawn, and they answered Ok as if it had been. Fills already answered OutOfMemory.
+    // 9,000 points under a round-joined pen a million pixels wide: each join's arc takes the
+    // most chords there are (1,024 a side), past the bound by the points alone.
+    std::vector<PointF> zigzag;
+    for (int i = 0; i < 9000; ++i) zigzag.emplace_back(REAL(i % 16), REAL(i % 2 * 15));
+    // 17,000 Beziers that each take the most pieces (1,000): 17 M points when flattened.
+    std::vector<PointF> curls{PointF(0, 0)};
+    for (int i = 0; i < 17000; ++i) {
+        curls.emplace_back(1e7f, 0);
+        curls.emplace_back(-1e7f, 1e7f);
+        curls.emplace_back(REAL(i % 16), 8);
+    }
+    struct Case {
+        const char* what;
+        const std::vector<PointF>& points;
+        bool beziers;
+        REAL width;
+        LineJoin join;
+        Status expected;
+    } cases[] = {
+        {"round joins on 9,000 points", zigzag, false, 1e6f, LineJoinRound, OutOfMemory},
+        {"mitred joins on 9,000 points", zigzag, false, 1e6f, LineJoinMiter, Ok},
+        {"17,000 curls flattened, thin pen", curls, true, 1, LineJoinMiter, OutOfMemory},
+        {"17,000 curls flattened, wide pen", curls, true, 4, LineJoinMiter, OutOfMemory},
+    };
+    GpBitmap* bitmap = nullptr;
+    ASSERT_EQ(GdipCreateBitmapFromScan0(16, 16, 0, PixelFormat32bppARGB, nullptr, &bitmap), Ok);
+    GpGraphics* canvas = nullptr;
+    ASSERT_EQ(GdipGetImageGraphicsContext(bitmap, &canvas), Ok);
+    for (const Case& c : cases) {
+        GpPen* pen = nullptr;
+        ASSERT_EQ(GdipCreatePen1(0xFF0000FF, c.width, UnitPixel, &pen), Ok);
+        ASSERT_EQ(GdipSetPenLineJoin(pen, c.join), Ok);
+        GpPath* path = nullptr;
+        ASSERT_EQ(GdipCreatePath(FillModeAlternate, &path), Ok);
+        const INT count = INT(c.points.size());
+        ASSERT_EQ(c.beziers ? GdipAddPathBeziers(path, c.points.data(), count) : GdipAddPathLine2(path, c.points.data(), count),
+                  Ok);
+        EXPECT_EQ(GdipDrawPath(canvas, pen, path), c.expected) << c.what;
+        EXPECT_EQ(c.beziers ? GdipDrawBeziers(canvas, pen, c.points.data(), count)
+                            : GdipDrawLines(canvas, pen, c.points.data(), count),
+                  c.expected)
+            << c.what;
+        GdipDeletePath(path);
+        GdipDeletePen(pen);
+    }
+    GdipDeleteGraphics(canvas);
+    GdipDisposeImage(bitmap);
+}
+
 TEST_F(HostileInputTest, EnormousTextCostsWhatCanBeSeen) {
     // 3,000 characters at an em size of 1e9 on a 16 by 16 window, drawn and filled as a path:
     // every glyph outline was flattened before the clip was applied, over a gigabyte.

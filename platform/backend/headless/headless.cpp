@@ -51,11 +51,11 @@ bool parseKey(const std::string& s, int& vk) {
         }
     }
     // VK_0..VK_9, VK_A..VK_Z, VK_NUMPAD0..9, VK_F1..VK_F12.
-    if (s.size() == 4 && s.rfind("VK_", 0) == 0 && (std::isdigit(s[3]) || std::isupper(s[3]))) {
+    if (s.size() == 4 && s.rfind("VK_", 0) == 0 && (std::isdigit(static_cast<unsigned char>(s[3])) || std::isupper(static_cast<unsigned char>(s[3])))) {
         vk = s[3];
         return true;
     }
-    if (s.rfind("VK_NUMPAD", 0) == 0 && s.size() == 10 && std::isdigit(s[9])) {
+    if (s.rfind("VK_NUMPAD", 0) == 0 && s.size() == 10 && std::isdigit(static_cast<unsigned char>(s[9]))) {
         vk = VK_NUMPAD0 + (s[9] - '0');
         return true;
     }
@@ -94,6 +94,15 @@ void HeadlessBackend::load(const std::string& path) {
         std::fprintf(stderr, "headless: cannot read script %s\n", path.c_str());
         std::exit(2);
     }
+    Script script;
+    if (auto error = readScript(in, script)) fail(error->step, error->why);
+    width_ = script.width;
+    height_ = script.height;
+    startMinimized_ = script.startMinimized;
+    steps_ = std::move(script.steps);
+}
+
+std::optional<ScriptError> readScript(std::istream& in, Script& script) {
     std::string text;
     int lineNo = 0;
     bool header = true;
@@ -105,7 +114,7 @@ void HeadlessBackend::load(const std::string& path) {
         // return of a CRLF line end) would end or split a word unseen, so the line is refused.
         if (!text.empty() && text.back() == '\r') text.pop_back();
         for (unsigned char c : text)
-            if ((c < 0x20 && c != '\t') || c == 0x7F) fail(step, "control character " + std::to_string(c));
+            if ((c < 0x20 && c != '\t') || c == 0x7F) return ScriptError{step, "control character " + std::to_string(c)};
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         std::istringstream words(text);
         // A path may contain spaces: the rest of a "dialog open" or "snapshot" line is one word.
@@ -128,20 +137,21 @@ void HeadlessBackend::load(const std::string& path) {
         if (verb == "size") {
             if (!header || step.words.size() != 3 || !parseInt(step.words[1], a) || !parseInt(step.words[2], b) || a < 0 ||
                 b < 0 || a > 16384 || b > 16384)
-                fail(step, "size W H stands at the top of a script, 0..16384");
-            width_ = int(a);
-            height_ = int(b);
+                return ScriptError{step, "size W H stands at the top of a script, 0..16384"};
+            script.width = int(a);
+            script.height = int(b);
             continue;
         }
         if (verb == "show") {
             if (!header || step.words.size() != 2 || step.words[1] != "minimized")
-                fail(step, "show minimized stands at the top of a script");
-            startMinimized_ = true;
+                return ScriptError{step, "show minimized stands at the top of a script"};
+            script.startMinimized = true;
             continue;
         }
         header = false;
-        steps_.push_back(std::move(step));
+        script.steps.push_back(std::move(step));
     }
+    return std::nullopt;
 }
 
 void HeadlessBackend::fail(const ScriptStep& step, const std::string& why) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,25 @@ struct ScriptStep {
     int line = 0;
     std::vector<std::string> words;
 };
+
+// A script as read: the header's settings and the steps to play.
+struct Script {
+    int width = 1024;
+    int height = 768;
+    bool startMinimized = false;
+    std::deque<ScriptStep> steps;
+};
+
+// The first bad line of a script: its number and words, and what is wrong with it.
+struct ScriptError {
+    ScriptStep step;
+    std::string why;
+};
+
+// Reads a script from `in` into `script`. A bad header line (size, show) or a line holding a NUL
+// or another control character stops the reading with the error; the steps themselves are
+// checked as they are played. Reads nothing but `in`, so it can be given any bytes.
+std::optional<ScriptError> readScript(std::istream& in, Script& script);
 
 class HeadlessBackend final : public Backend {
 public:

@@ -78,6 +78,7 @@ void Target::done(const GpGraphics& g) {
     if (g.image) return doneImage(g);
     // Drawing on a window outside a paint shows at once, as it does on the platform.
     if (g.hwnd && window) win32::surfaceChanged(*window);
+    if (g.hdc && !window) win32::dcDrawn(g.hdc);  // a DIB section's own bits are written out
 }
 
 Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
@@ -116,9 +117,10 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
     auto paint = p->brush->makePaintWithOrigin(brushWorld, g->renderingOriginX, g->renderingOriginY);
-    gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
+    const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
-    return Ok;
+    // Past the flattening bound nothing is drawn, and the caller hears why, as for fills.
+    return drawn ? Ok : OutOfMemory;
 }
 
 Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx::FillMode mode) {

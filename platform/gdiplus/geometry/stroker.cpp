@@ -319,7 +319,8 @@ bool offsetContour(const Contour& c, float d, const StrokeStyle& style, float to
 
 }  // namespace
 
-std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style, float tolerance) {
+std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style, float tolerance,
+                                    bool* refused) {
     std::vector<Contour> result;
     const float hw = style.width / 2;
     if (!(hw > 0) || !std::isfinite(hw)) return result;
@@ -350,7 +351,7 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
             // A line wholly within its caps' insets is not drawn.
             if (trimPolyline(trimmed.pts, inStart, inEnd, dir)) lines.push_back(std::move(trimmed));
         }
-        std::vector<Contour> stroked = strokeContours(lines, line, tolerance);
+        std::vector<Contour> stroked = strokeContours(lines, line, tolerance, refused);
         for (Contour& c : stroked) result.push_back(std::move(c));
         return result;
     }
@@ -373,7 +374,7 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
             Contour m;
             for (const Contour& c : in)
                 if (offsetContour(c, along, style, tolerance, m)) moved.push_back(m);
-            std::vector<Contour> part = strokeContours(moved, stripe, tolerance);
+            std::vector<Contour> part = strokeContours(moved, stripe, tolerance, refused);
             for (Contour& c : part) result.push_back(std::move(c));
         }
         return result;
@@ -389,7 +390,10 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
     const bool arcs = style.join == LineJoin::Round || round(style.startCap) || round(style.endCap) ||
                       style.dashCap == DashCap::Round;
     const double arcPieces = arcs ? std::min(1024.0, std::ceil(std::numbers::pi / std::max(step, 1e-9))) : 2.0;
-    if (double(points) * (2 * arcPieces + 4) > double(kMaxFlattenedPoints)) return result;
+    if (double(points) * (2 * arcPieces + 4) > double(kMaxFlattenedPoints)) {
+        if (refused) *refused = true;
+        return result;
+    }
     JoinContext ctx{style, hw, tolerance};
     Polyline pl;
     std::vector<Dash> dashes;
@@ -419,16 +423,25 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
 }
 
 std::vector<Contour> strokePathToDevice(const Path& path, const StrokeStyle& style, const Matrix& world,
-                                        float deviceTolerance) {
+                                        float deviceTolerance, bool* refused) {
     const float scale = world.maxScale();
     if (!(scale > 0) || !std::isfinite(scale)) return {};
+    std::vector<Contour> lines;
     if (style.width * scale < 1) {
         StrokeStyle thin = style;
         thin.width = 1;
-        return strokeContours(flatten(path, world, deviceTolerance), thin, deviceTolerance);
+        if (!flattenInto(lines, path, world, deviceTolerance)) {
+            if (refused) *refused = true;
+            return {};
+        }
+        return strokeContours(lines, thin, deviceTolerance, refused);
     }
     const float tol = deviceTolerance / scale;
-    std::vector<Contour> out = strokeContours(flatten(path, Matrix(), tol), style, tol);
+    if (!flattenInto(lines, path, Matrix(), tol)) {
+        if (refused) *refused = true;
+        return {};
+    }
+    std::vector<Contour> out = strokeContours(lines, style, tol, refused);
     for (Contour& c : out) world.transformPoints(c.pts.data(), int(c.pts.size()));
     return out;
 }

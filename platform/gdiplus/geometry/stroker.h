@@ -75,8 +75,11 @@ struct StrokeStyle {
 // `tolerance` bounds the error of round joins and caps (same units).
 // Contours of fewer than two distinct points draw nothing. Zero-length
 // segments are skipped, so no direction is ever computed from them.
+//
+// An outline that could pass kMaxFlattenedPoints is refused: the result is
+// empty and, when `refused` is given, *refused is set (left alone otherwise).
 std::vector<Contour> strokeContours(const std::vector<Contour>& in, const StrokeStyle& style,
-                                    float tolerance = kFillTolerance);
+                                    float tolerance = kFillTolerance, bool* refused = nullptr);
 
 // Strokes `path` drawn under `world`: flattens in world space with the device
 // tolerance divided by the matrix's largest scale, strokes there, then maps
@@ -86,7 +89,10 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
 // A pen that would be narrower than one device pixel in every direction is
 // drawn as a one-pixel-wide line in device space instead: GDI+ never lets a
 // pen vanish, and a fixed 1-px line keeps aliased output free of gaps.
+//
+// Past the flattening bound (of the path, or of its outline) the result is
+// empty and, when `refused` is given, *refused is set.
 std::vector<Contour> strokePathToDevice(const Path& path, const StrokeStyle& style, const Matrix& world,
-                                        float deviceTolerance = kFillTolerance);
+                                        float deviceTolerance = kFillTolerance, bool* refused = nullptr);
 
 }  // namespace gfx

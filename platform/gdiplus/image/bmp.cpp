@@ -150,11 +150,19 @@ void setIndex(Image& image, int x, int y, uint8_t index) {
 // Run-length data: pairs (count, index) repeat an index (RLE4: two alternating nibbles); a zero
 // count escapes: 0 ends a row, 1 ends the image, 2 moves by (dx, dy), n >= 3 copies n literal
 // indices padded to a 16-bit boundary. Rows go bottom-up. Pixels never written keep index 0.
-Status decodeRle(std::span<const uint8_t> data, bool four, Image& image) {
-    const int width = image.width, height = image.height;
+//
+// Without an image (`image` null) the data is only checked: a few bytes can claim a picture of
+// many megabytes, so the decoder reads the whole stream once before anything is allocated. The
+// stream must end with its end-of-image mark, which describes every pixel not yet reached, or
+// else have reached the image's last row: data that stops short describes only the rows it
+// reached, and the rest of a large image would be allocated for nothing.
+Status decodeRle(std::span<const uint8_t> data, bool four, int width, int height, Image* image) {
     int x = 0, y = 0;  // y counts rows from the bottom
     size_t i = 0;
-    auto put = [&](uint8_t index) { setIndex(image, x++, height - 1 - y, index); };
+    auto put = [&](uint8_t index) {
+        if (image) setIndex(*image, x, height - 1 - y, index);
+        ++x;
+    };
     while (i + 2 <= data.size()) {
         const int count = data[i], value = data[i + 1];
         i += 2;
@@ -185,7 +193,8 @@ Status decodeRle(std::span<const uint8_t> data, bool four, Image& image) {
             i += padded;
         }
     }
-    return Status::Ok;  // data ended without the end-of-image mark: keep what was decoded
+    // The data ended without the end-of-image mark: whole if it reached the last row.
+    return y >= height - 1 ? Status::Ok : Status::Corrupt;
 }
 
 }  // namespace
@@ -199,10 +208,13 @@ Status decodeBmp(std::span<const uint8_t> bytes, Image& image) {
     const int width = int(h.width), height = int(h.height);
 
     if (h.compression == kRle8 || h.compression == kRle4) {
+        const auto data = bytes.subspan(h.pixelStart);
+        const bool four = h.compression == kRle4;
+        if (Status s = decodeRle(data, four, width, height, nullptr); s != Status::Ok) return s;
         if (Status s = allocate(image, width, height, h.bits == 8 ? Format::Indexed8 : Format::Indexed4); s != Status::Ok)
             return s;
         if (Status s = readPalette(bytes, h, image); s != Status::Ok) return s;
-        return decodeRle(bytes.subspan(h.pixelStart), h.compression == kRle4, image);
+        return decodeRle(data, four, width, height, &image);
     }
 
     // Uncompressed rows, each padded to 4 bytes, must all be in the file.

@@ -45,9 +45,14 @@ bool fillPath(Surface& surface, const Path& path, FillMode mode, const RenderSta
     return true;
 }
 
-void strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,
+bool strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,
                 Paint& paint) {
-    fillContours(surface, strokePathToDevice(path, style, state.world), FillMode::Winding, state, paint);
+    if (state.clip.intersect(surface.bounds()).empty() || !surface.pixels) return true;
+    bool refused = false;
+    const std::vector<Contour> outline = strokePathToDevice(path, style, state.world, kFillTolerance, &refused);
+    if (refused) return false;
+    fillContours(surface, outline, FillMode::Winding, state, paint);
+    return true;
 }
 
 }  // namespace gfx

@@ -33,7 +33,9 @@ bool fillPath(Surface& surface, const Path& path, FillMode mode, const RenderSta
 
 // Strokes the outline of `path` with a pen of the given style, in world
 // units (see strokePathToDevice for how thin pens are kept visible).
-void strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,
+// False when the path or its outline would pass the flattening bound (and
+// nothing is drawn).
+bool strokePath(Surface& surface, const Path& path, const StrokeStyle& style, const RenderState& state,
                 Paint& paint);
 
 // Fills polygons already in device space (e.g. a stroker's output).
