@@ -564,5 +564,42 @@ GpStatus WINGDIPAPI GdipRotateTextureTransform(GpTexture* brush, REAL angle, Gdi
 // Path gradients from paths, focus scales and blends; image attribute options; outlines.
 
 // Text: formats, trimming, tab stops, families, private collections, driver strings.
+struct GpRegion;
+struct LOGFONTW;
+GpStatus WINGDIPAPI GdipGetGenericFontFamilySerif(GpFontFamily** family);
+GpStatus WINGDIPAPI GdipGetGenericFontFamilyMonospace(GpFontFamily** family);
+GpStatus WINGDIPAPI GdipNewPrivateFontCollection(GpFontCollection** collection);
+GpStatus WINGDIPAPI GdipDeletePrivateFontCollection(GpFontCollection** collection);
+GpStatus WINGDIPAPI GdipPrivateAddFontFile(GpFontCollection* collection, const WCHAR* filename);
+GpStatus WINGDIPAPI GdipPrivateAddMemoryFont(GpFontCollection* collection, const void* memory, INT length);
+GpStatus WINGDIPAPI GdipCreateFontFromLogfontW(HDC hdc, const LOGFONTW* logfont, GpFont** font);
+GpStatus WINGDIPAPI GdipCreateFontFromDC(HDC hdc, GpFont** font);
+GpStatus WINGDIPAPI GdipGetLogFontW(GpFont* font, GpGraphics* graphics, LOGFONTW* logfont);
+GpStatus WINGDIPAPI GdipGetFontHeightGivenDPI(const GpFont* font, REAL dpi, REAL* height);
+GpStatus WINGDIPAPI GdipStringFormatGetGenericDefault(GpStringFormat** format);
+GpStatus WINGDIPAPI GdipStringFormatGetGenericTypographic(GpStringFormat** format);
+GpStatus WINGDIPAPI GdipSetStringFormatTrimming(GpStringFormat* format, Gdiplus::StringTrimming trimming);
+GpStatus WINGDIPAPI GdipGetStringFormatTrimming(const GpStringFormat* format, Gdiplus::StringTrimming* trimming);
+GpStatus WINGDIPAPI GdipSetStringFormatHotkeyPrefix(GpStringFormat* format, INT hotkeyPrefix);
+GpStatus WINGDIPAPI GdipGetStringFormatHotkeyPrefix(const GpStringFormat* format, INT* hotkeyPrefix);
+GpStatus WINGDIPAPI GdipSetStringFormatTabStops(GpStringFormat* format, REAL firstTabOffset, INT count, const REAL* tabStops);
+GpStatus WINGDIPAPI GdipGetStringFormatTabStops(const GpStringFormat* format, INT count, REAL* firstTabOffset, REAL* tabStops);
+GpStatus WINGDIPAPI GdipGetStringFormatTabStopCount(const GpStringFormat* format, INT* count);
+GpStatus WINGDIPAPI GdipSetStringFormatDigitSubstitution(GpStringFormat* format, LANGID language,
+                                                         Gdiplus::StringDigitSubstitute substitute);
+GpStatus WINGDIPAPI GdipGetStringFormatDigitSubstitution(const GpStringFormat* format, LANGID* language,
+                                                         Gdiplus::StringDigitSubstitute* substitute);
+GpStatus WINGDIPAPI GdipSetStringFormatMeasurableCharacterRanges(GpStringFormat* format, INT rangeCount,
+                                                                 const Gdiplus::CharacterRange* ranges);
+GpStatus WINGDIPAPI GdipGetStringFormatMeasurableCharacterRangeCount(const GpStringFormat* format, INT* count);
+GpStatus WINGDIPAPI GdipMeasureCharacterRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                                               const Gdiplus::RectF& layoutRect, const GpStringFormat* format,
+                                               INT regionCount, GpRegion** regions);
+GpStatus WINGDIPAPI GdipDrawDriverString(GpGraphics* graphics, const Gdiplus::UINT16* text, INT length, const GpFont* font,
+                                         const GpBrush* brush, const Gdiplus::PointF* positions, INT flags,
+                                         const GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipMeasureDriverString(GpGraphics* graphics, const Gdiplus::UINT16* text, INT length,
+                                            const GpFont* font, const Gdiplus::PointF* positions, INT flags,
+                                            const GpMatrix* matrix, Gdiplus::RectF* boundingBox);
 
 }  // extern "C"

@@ -97,6 +97,38 @@ public:
                                            stringFormat ? stringFormat->nativeFormat : nullptr, boundingBox,
                                            codepointsFitted, linesFilled));
     }
+    Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                         RectF* boundingBox) const {
+        return MeasureString(string, length, font, layoutRect, nullptr, boundingBox);
+    }
+    Status MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                         const StringFormat* stringFormat, RectF* boundingBox) const {
+        return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0, 0), stringFormat, boundingBox);
+    }
+    Status MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin, RectF* boundingBox) const {
+        return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0, 0), nullptr, boundingBox);
+    }
+    // The size the text takes in a layout rectangle of the given size at the origin.
+    Status MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,
+                         const StringFormat* stringFormat, SizeF* size, INT* codepointsFitted = nullptr,
+                         INT* linesFilled = nullptr) const {
+        if (!size) return SetStatus(InvalidParameter);
+        RectF box;
+        Status s = MeasureString(string, length, font, RectF(0, 0, layoutRectSize.Width, layoutRectSize.Height),
+                                 stringFormat, &box, codepointsFitted, linesFilled);
+        if (s == Ok) size->Width = box.Width, size->Height = box.Height;
+        return s;
+    }
+    Status DrawDriverString(const UINT16* text, INT length, const Font* font, const Brush* brush, const PointF* positions,
+                            INT flags, const Matrix* matrix) {
+        return SetStatus(GdipDrawDriverString(nativeGraphics, text, length, font ? font->nativeFont : nullptr,
+                                              NativeBrush(brush), positions, flags, matrix ? matrix->nativeMatrix : nullptr));
+    }
+    Status MeasureDriverString(const UINT16* text, INT length, const Font* font, const PointF* positions, INT flags,
+                               const Matrix* matrix, RectF* boundingBox) const {
+        return SetStatus(GdipMeasureDriverString(nativeGraphics, text, length, font ? font->nativeFont : nullptr,
+                                                 positions, flags, matrix ? matrix->nativeMatrix : nullptr, boundingBox));
+    }
 
     Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
         return SetStatus(GdipDrawLineI(nativeGraphics, NativePen(pen), x1, y1, x2, y2));
@@ -417,6 +449,10 @@ protected:
     friend class Font;
     friend class GraphicsPath;
 };
+
+inline Status Font::GetLogFontW(const Graphics* graphics, LOGFONTW* logfont) const {
+    return SetStatus(GdipGetLogFontW(nativeFont, graphics ? graphics->nativeGraphics : nullptr, logfont));
+}
 
 inline REAL Font::GetHeight(const Graphics* graphics) const {
     REAL height = 0;

@@ -25,6 +25,16 @@ public:
         if (!family->nativeFamily) family->lastResult = GdipGetGenericFontFamilySansSerif(&family->nativeFamily);
         return family;
     }
+    static const FontFamily* GenericSerif() {
+        static FontFamily* family = new FontFamily();
+        if (!family->nativeFamily) family->lastResult = GdipGetGenericFontFamilySerif(&family->nativeFamily);
+        return family;
+    }
+    static const FontFamily* GenericMonospace() {
+        static FontFamily* family = new FontFamily();
+        if (!family->nativeFamily) family->lastResult = GdipGetGenericFontFamilyMonospace(&family->nativeFamily);
+        return family;
+    }
 
     Status GetFamilyName(WCHAR name[LF_FACESIZE], LANGID language = 0) const {
         return SetStatus(GdipGetFamilyName(nativeFamily, name, language));
@@ -112,6 +122,17 @@ public:
     InstalledFontCollection() { lastResult = GdipNewInstalledFontCollection(&nativeFontCollection); }
 };
 
+// Fonts of the program's own, from files or from memory, that only this collection knows.
+class PrivateFontCollection : public FontCollection {
+public:
+    PrivateFontCollection() { lastResult = GdipNewPrivateFontCollection(&nativeFontCollection); }
+    ~PrivateFontCollection() override { GdipDeletePrivateFontCollection(&nativeFontCollection); }
+    Status AddFontFile(const WCHAR* filename) { return SetStatus(GdipPrivateAddFontFile(nativeFontCollection, filename)); }
+    Status AddMemoryFont(const void* memory, INT length) {
+        return SetStatus(GdipPrivateAddMemoryFont(nativeFontCollection, memory, length));
+    }
+};
+
 inline FontFamily::FontFamily(const WCHAR* name, const FontCollection* fontCollection) {
     lastResult = GdipCreateFontFamilyFromName(name, fontCollection ? fontCollection->nativeFontCollection : nullptr,
                                               &nativeFamily);
@@ -141,9 +162,24 @@ public:
         }
         GdipDeleteFontFamily(family);
     }
+    // The font selected into a device context, and a GDI logical font.
+    explicit Font(HDC hdc) { lastResult = GdipCreateFontFromDC(hdc, &nativeFont); }
+    Font(HDC hdc, const LOGFONTW* logfont) { lastResult = GdipCreateFontFromLogfontW(hdc, logfont, &nativeFont); }
     ~Font() { GdipDeleteFont(nativeFont); }
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
+
+    Font* Clone() const {
+        auto* clone = new Font(static_cast<GpFont*>(nullptr), Ok);
+        clone->lastResult = GdipCloneFont(nativeFont, &clone->nativeFont);
+        return clone;
+    }
+    REAL GetHeight(REAL dpi) const {
+        REAL height = 0;
+        SetStatus(GdipGetFontHeightGivenDPI(nativeFont, dpi, &height));
+        return height;
+    }
+    Status GetLogFontW(const Graphics* graphics, LOGFONTW* logfont) const;
 
     BOOL IsAvailable() const { return nativeFont != nullptr; }
     REAL GetSize() const {
@@ -170,6 +206,7 @@ public:
     }
 
 protected:
+    Font(GpFont* font, Status status) : nativeFont(font) { lastResult = status; }
     GpFont* nativeFont = nullptr;
 
     friend class Graphics;
@@ -180,9 +217,73 @@ public:
     StringFormat(INT formatFlags = 0, LANGID language = 0) {
         lastResult = GdipCreateStringFormat(formatFlags, language, &nativeFormat);
     }
+    // A copy of another format.
+    StringFormat(const StringFormat* format) {
+        lastResult = GdipCloneStringFormat(format ? format->nativeFormat : nullptr, &nativeFormat);
+    }
     ~StringFormat() { GdipDeleteStringFormat(nativeFormat); }
     StringFormat(const StringFormat&) = delete;
     StringFormat& operator=(const StringFormat&) = delete;
+
+    // The generic formats: made once, kept for the life of the process.
+    static const StringFormat* GenericDefault() {
+        static StringFormat* format = new StringFormat(static_cast<GpStringFormat*>(nullptr));
+        if (!format->nativeFormat) format->lastResult = GdipStringFormatGetGenericDefault(&format->nativeFormat);
+        return format;
+    }
+    static const StringFormat* GenericTypographic() {
+        static StringFormat* format = new StringFormat(static_cast<GpStringFormat*>(nullptr));
+        if (!format->nativeFormat) format->lastResult = GdipStringFormatGetGenericTypographic(&format->nativeFormat);
+        return format;
+    }
+    StringFormat* Clone() const { return new StringFormat(this); }
+
+    Status SetTrimming(StringTrimming trimming) { return SetStatus(GdipSetStringFormatTrimming(nativeFormat, trimming)); }
+    StringTrimming GetTrimming() const {
+        StringTrimming trimming = StringTrimmingNone;
+        SetStatus(GdipGetStringFormatTrimming(nativeFormat, &trimming));
+        return trimming;
+    }
+    Status SetHotkeyPrefix(HotkeyPrefix prefix) {
+        return SetStatus(GdipSetStringFormatHotkeyPrefix(nativeFormat, INT(prefix)));
+    }
+    HotkeyPrefix GetHotkeyPrefix() const {
+        INT prefix = HotkeyPrefixNone;
+        SetStatus(GdipGetStringFormatHotkeyPrefix(nativeFormat, &prefix));
+        return HotkeyPrefix(prefix);
+    }
+    Status SetTabStops(REAL firstTabOffset, INT count, const REAL* tabStops) {
+        return SetStatus(GdipSetStringFormatTabStops(nativeFormat, firstTabOffset, count, tabStops));
+    }
+    INT GetTabStopCount() const {
+        INT count = 0;
+        SetStatus(GdipGetStringFormatTabStopCount(nativeFormat, &count));
+        return count;
+    }
+    Status GetTabStops(INT count, REAL* firstTabOffset, REAL* tabStops) const {
+        return SetStatus(GdipGetStringFormatTabStops(nativeFormat, count, firstTabOffset, tabStops));
+    }
+    Status SetDigitSubstitution(LANGID language, StringDigitSubstitute substitute) {
+        return SetStatus(GdipSetStringFormatDigitSubstitution(nativeFormat, language, substitute));
+    }
+    LANGID GetDigitSubstitutionLanguage() const {
+        LANGID language = 0;
+        SetStatus(GdipGetStringFormatDigitSubstitution(nativeFormat, &language, nullptr));
+        return language;
+    }
+    StringDigitSubstitute GetDigitSubstitutionMethod() const {
+        StringDigitSubstitute substitute = StringDigitSubstituteUser;
+        SetStatus(GdipGetStringFormatDigitSubstitution(nativeFormat, nullptr, &substitute));
+        return substitute;
+    }
+    Status SetMeasurableCharacterRanges(INT rangeCount, const CharacterRange* ranges) {
+        return SetStatus(GdipSetStringFormatMeasurableCharacterRanges(nativeFormat, rangeCount, ranges));
+    }
+    INT GetMeasurableCharacterRangeCount() const {
+        INT count = 0;
+        SetStatus(GdipGetStringFormatMeasurableCharacterRangeCount(nativeFormat, &count));
+        return count;
+    }
 
     Status SetFormatFlags(INT flags) { return SetStatus(GdipSetStringFormatFlags(nativeFormat, flags)); }
     INT GetFormatFlags() const {
@@ -204,6 +305,7 @@ public:
     }
 
 protected:
+    explicit StringFormat(GpStringFormat* format) : nativeFormat(format) {}
     GpStringFormat* nativeFormat = nullptr;
 
     friend class Graphics;

@@ -103,6 +103,42 @@ typedef UINT GraphicsContainer;
 
 // Text: trimming, hotkey prefixes, driver strings.
 
+// How a line that does not fit the layout rectangle ends.
+enum StringTrimming : INT {
+    StringTrimmingNone = 0,
+    StringTrimmingCharacter = 1,
+    StringTrimmingWord = 2,
+    StringTrimmingEllipsisCharacter = 3,
+    StringTrimmingEllipsisWord = 4,
+    StringTrimmingEllipsisPath = 5,
+};
+
+// What '&' before a character does: nothing, underline the character, or only disappear.
+enum HotkeyPrefix : INT { HotkeyPrefixNone = 0, HotkeyPrefixShow = 1, HotkeyPrefixHide = 2 };
+
+enum StringDigitSubstitute : INT {
+    StringDigitSubstituteUser = 0,
+    StringDigitSubstituteNone = 1,
+    StringDigitSubstituteNational = 2,
+    StringDigitSubstituteTraditional = 3,
+};
+
+enum DriverStringOptions : INT {
+    DriverStringOptionsCmapLookup = 1,       // the text is characters, not glyph indices
+    DriverStringOptionsVertical = 2,
+    DriverStringOptionsRealizedAdvance = 4,  // only the first position is given; advances place the rest
+    DriverStringOptionsLimitSubpixel = 8,
+};
+
+// A run of UTF-16 units of a string: its first index and its length.
+class CharacterRange {
+public:
+    CharacterRange() : First(0), Length(0) {}
+    CharacterRange(INT first, INT length) : First(first), Length(length) {}
+    INT First;
+    INT Length;
+};
+
 // Image attribute options.
 
 enum FillMode : INT { FillModeAlternate = 0, FillModeWinding = 1 };

@@ -4,6 +4,7 @@
 
 #include "api/target.h"
 #include "api/text.h"
+#include "text/draw.h"
 #include "text/fonts.h"
 #include "text/glyphs.h"
 #include "text/layout.h"
@@ -48,25 +49,31 @@ GpStatus WINGDIPAPI GdipAddPathString(GpPath* path, const WCHAR* string, INT len
     if (n == 0) return Ok;
 
     const bool bold = style & FontStyleBold, italic = style & FontStyleItalic;
-    auto choice = gfx::text::chooseFace(f->family, bold, italic);
+    auto choice = gdip::chooseFace(*f, bold, italic);
     gfx::text::Face* face = choice ? gfx::text::loadFace(choice->file) : nullptr;
     if (!face) return FontStyleNotFound;
     gfx::text::FontSpec font;
     font.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
     font.bold = bold;
     font.italic = italic;
+    font.underline = style & FontStyleUnderline;
+    font.strikeout = style & FontStyleStrikeout;
 
     const gfx::RectF box{layoutRect->X, layoutRect->Y, std::max(layoutRect->Width, 0.0f),
                          std::max(layoutRect->Height, 0.0f)};
     const gfx::text::TextLayout layout =
-        gfx::text::layoutText(std::u16string_view(string, n), font, emSize, box, gdip::layoutFormat(sf));
+        gfx::text::layoutText(std::u16string_view(string, n), font, emSize, box, gdip::layoutFormat(sf, emSize));
 
     // Every glyph's contours become closed figures of their own, after what the path holds.
     gfx::Path outline;
     for (const gfx::text::PlacedGlyph& g : layout.glyphs) {
-        gfx::text::appendGlyphOutline(g.face, g.glyph, layout.emSize, g.origin, layout.vertical, outline);
+        gfx::text::appendGlyphOutline(g.face, g.glyph, layout.emSize, g.origin, g.turned, outline);
         if (outline.points.size() > kMaxOutlinePoints) return OutOfMemory;
     }
+    // Underlines and strikeouts as rectangles of their own.
+    const gfx::Path lines = gfx::text::decorationOutlines(layout, gfx::Matrix());
+    outline.points.insert(outline.points.end(), lines.points.begin(), lines.points.end());
+    outline.types.insert(outline.types.end(), lines.types.begin(), lines.types.end());
     if (!finitePoints(outline)) return ValueOverflow;
     p->path.startFigure();
     p->path.points.insert(p->path.points.end(), outline.points.begin(), outline.points.end());

@@ -11,7 +11,10 @@
 #include "text/layout.h"
 
 using namespace Gdiplus;
+using gdip::emInWorld;
+using gdip::glyphMode;
 using gdip::lookup;
+using gdip::newFamily;
 
 namespace {
 
@@ -23,46 +26,26 @@ T* find(const T* object) {
     return lookup<T>(const_cast<T*>(object));
 }
 
-GpFontFamily* newFamily(const std::string& family, std::u16string name, bool permanent) {
-    auto* f = new GpFontFamily();
-    f->family = family;
-    f->name = std::move(name);
-    f->permanent = permanent;
-    return f;
+std::string lowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
 }
 
-// The face metrics of a family's regular face, for its design-unit queries.
-const gfx::text::Face* regularFace(const GpFontFamily& family) {
-    auto choice = gfx::text::chooseFace(family.family, false, false);
+// The face of a family that a style draws with, for its design-unit queries.
+const gfx::text::Face* styleFace(const GpFontFamily& family, INT style) {
+    auto choice = gdip::chooseFace(family, style & FontStyleBold, style & FontStyleItalic);
     return choice ? gfx::text::loadFace(choice->file) : nullptr;
 }
 
 GpStatus designMetric(const GpFontFamily* family, INT style, UINT16* out, float gfx::text::FaceMetrics::*field) {
     const GpFontFamily* f = find(family);
     if (!f || !out || style < 0 || style > 15) return InvalidParameter;
-    const gfx::text::Face* face = regularFace(*f);
+    const gfx::text::Face* face = styleFace(*f, style);
     if (!face) return FontStyleNotFound;
     const float units = field ? face->metrics.*field * float(face->unitsPerEm) : float(face->unitsPerEm);
     *out = UINT16(std::clamp(std::lround(units), 0L, 65535L));
     return Ok;
-}
-
-// The em size of a font in the world units of a graphics: world units are taken as they are;
-// the fixed units are device lengths, undone by the page transform.
-float emInWorld(const GpFont& font, const GpGraphics& g) {
-    if (font.unit == UnitWorld) return font.emSize;
-    const float page = gdip::pixelsPerUnit(g.pageUnit) * g.pageScale;
-    return font.emSize * gdip::pixelsPerUnit(font.unit) / page;
-}
-
-gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
-    switch (hint) {
-        case TextRenderingHintSingleBitPerPixelGridFit: return gfx::text::GlyphMode::MonoHinted;
-        case TextRenderingHintSingleBitPerPixel: return gfx::text::GlyphMode::Mono;
-        case TextRenderingHintAntiAlias: return gfx::text::GlyphMode::Gray;
-        case TextRenderingHintClearTypeGridFit: return gfx::text::GlyphMode::Lcd;
-        default: return gfx::text::GlyphMode::GrayHinted;  // the system default is anti-aliased, fitted
-    }
 }
 
 // The checks and the layout shared by drawing and measuring.
@@ -105,6 +88,36 @@ bool deviceClip(const gfx::RectF& box, const gfx::Matrix& m, gfx::IntRect* clip)
 
 }  // namespace
 
+namespace gdip {
+
+GpFontFamily* newFamily(const std::string& family, std::u16string name, bool permanent) {
+    auto* f = new GpFontFamily();
+    f->family = family;
+    f->name = std::move(name);
+    f->permanent = permanent;
+    return f;
+}
+
+// The em size of a font in the world units of a graphics: world units are taken as they are;
+// the fixed units are device lengths, undone by the page transform.
+float emInWorld(const GpFont& font, const GpGraphics& g) {
+    if (font.unit == UnitWorld) return font.emSize;
+    const float page = gdip::pixelsPerUnit(g.pageUnit) * g.pageScale;
+    return font.emSize * gdip::pixelsPerUnit(font.unit) / page;
+}
+
+gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
+    switch (hint) {
+        case TextRenderingHintSingleBitPerPixelGridFit: return gfx::text::GlyphMode::MonoHinted;
+        case TextRenderingHintSingleBitPerPixel: return gfx::text::GlyphMode::Mono;
+        case TextRenderingHintAntiAlias: return gfx::text::GlyphMode::Gray;
+        case TextRenderingHintClearTypeGridFit: return gfx::text::GlyphMode::Lcd;
+        default: return gfx::text::GlyphMode::GrayHinted;  // the system default is anti-aliased, fitted
+    }
+}
+
+}  // namespace gdip
+
 gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     gfx::text::LayoutFormat f;
     if (!format) return f;
@@ -115,7 +128,58 @@ gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     f.rightToLeft = (format->flags & StringFormatFlagsDirectionRightToLeft) != 0;
     f.lineLimit = (format->flags & StringFormatFlagsLineLimit) != 0;
     f.noClip = (format->flags & StringFormatFlagsNoClip) != 0;
+    f.measureTrailingSpaces = (format->flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
+    f.displayFormatControl = (format->flags & StringFormatFlagsDisplayFormatControl) != 0;
+    f.trimming = gfx::text::Trimming(format->trimming);
+    f.hotkey = gfx::text::Hotkey(format->hotkeyPrefix);
+    f.typographic = format->typographic;
     return f;
+}
+
+gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format, float emSize) {
+    gfx::text::LayoutFormat f = layoutFormat(format);
+    // Tab stops are given in world units; the layout counts them in ems.
+    if (format && !format->tabStops.empty() && emSize > 0) {
+        f.firstTabOffset = format->firstTabOffset / emSize;
+        for (REAL stop : format->tabStops) f.tabStops.push_back(stop / emSize);
+    }
+    return f;
+}
+
+std::optional<gfx::text::FaceChoice> gdip::chooseFace(const GpFontFamily& family, bool bold, bool italic) {
+    if (!family.privateFaces) return gfx::text::chooseFace(family.family, bold, italic);
+    // The face of the style asked for; else the nearest one, with what it lacks synthesised.
+    const PrivateFace* best = nullptr;
+    int bestScore = -1;
+    for (const PrivateFace& face : *family.privateFaces) {
+        const int score = (face.bold == bold ? 2 : 0) + (face.italic == italic ? 1 : 0) - (face.bold && !bold ? 4 : 0) -
+                          (face.italic && !italic ? 4 : 0);
+        if (score > bestScore) best = &face, bestScore = score;
+    }
+    if (!best) return std::nullopt;
+    return gfx::text::FaceChoice{best->file, bold && !best->bold, italic && !best->italic};
+}
+
+GpFont* gdip::newFont(const GpFontFamily& family, INT style) {
+    const bool bold = style & FontStyleBold, italic = style & FontStyleItalic;
+    auto choice = chooseFace(family, bold, italic);
+    gfx::text::Face* face = choice ? gfx::text::loadFace(choice->file) : nullptr;
+    if (!face) return nullptr;
+    auto* result = new GpFont();
+    result->family = family.family;
+    result->familyName = family.name;
+    result->privateFaces = family.privateFaces;
+    result->style = style;
+    result->spec.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
+    result->spec.bold = bold;
+    result->spec.italic = italic;
+    result->spec.underline = style & FontStyleUnderline;
+    result->spec.strikeout = style & FontStyleStrikeout;
+    return result;
+}
+
+GpFontCollection::~GpFontCollection() {
+    for (GpFontFamily* f : families) delete f;
 }
 
 extern "C" {
@@ -124,9 +188,22 @@ GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollec
     if (!family) return InvalidParameter;
     *family = nullptr;
     if (!gdip::started()) return GdiplusNotInitialized;
-    if (!name || (collection && !lookup<GpFontCollection>(collection))) return InvalidParameter;
+    GpFontCollection* c = collection ? lookup<GpFontCollection>(collection) : nullptr;
+    if (!name || (collection && !c)) return InvalidParameter;
     std::u16string_view view = win32::wideView(name);
     if (view.empty() || view.size() >= 256) return FontFamilyNotFound;
+    if (c && c->isPrivate) {
+        // A private collection knows only its own families, by their names in any case.
+        const std::string wanted = lowerAscii(win32::toUtf8(view));
+        for (const GpFontFamily* f : c->families) {
+            if (lowerAscii(f->family) != wanted) continue;
+            GpFontFamily* result = newFamily(f->family, f->name, false);
+            result->privateFaces = f->privateFaces;
+            *family = result;
+            return Ok;
+        }
+        return FontFamilyNotFound;
+    }
     auto found = gfx::text::findFamily(win32::toUtf8(view));
     if (!found) return FontFamilyNotFound;
     *family = newFamily(*found, std::u16string(view), false);
@@ -153,6 +230,7 @@ GpStatus WINGDIPAPI GdipCloneFontFamily(GpFontFamily* family, GpFontFamily** clo
     GpFontFamily* f = lookup<GpFontFamily>(family);
     if (!f) return InvalidParameter;
     *clone = newFamily(f->family, f->name, false);
+    (*clone)->privateFaces = f->privateFaces;
     return Ok;
 }
 
@@ -178,7 +256,7 @@ GpStatus WINGDIPAPI GdipIsStyleAvailable(const GpFontFamily* family, INT style, 
     const GpFontFamily* f = find(family);
     if (!f || !available) return InvalidParameter;
     // Every style is available: what a family lacks is synthesised.
-    *available = style >= 0 && style <= 15 && regularFace(*f) ? TRUE : FALSE;
+    *available = style >= 0 && style <= 15 && styleFace(*f, style) ? TRUE : FALSE;
     return Ok;
 }
 
@@ -237,19 +315,10 @@ GpStatus WINGDIPAPI GdipCreateFont(const GpFontFamily* family, REAL emSize, INT 
     const GpFontFamily* f = find(family);
     if (!f || !std::isfinite(emSize) || !(emSize > 0) || style < 0 || style > 15) return InvalidParameter;
     if (unit != UnitWorld && (unit < UnitPixel || unit > UnitMillimeter)) return InvalidParameter;
-    const bool bold = style & FontStyleBold, italic = style & FontStyleItalic;
-    auto choice = gfx::text::chooseFace(f->family, bold, italic);
-    gfx::text::Face* face = choice ? gfx::text::loadFace(choice->file) : nullptr;
-    if (!face) return FontStyleNotFound;
-    auto* result = new GpFont();
-    result->family = f->family;
-    result->familyName = f->name;
+    GpFont* result = gdip::newFont(*f, style);
+    if (!result) return FontStyleNotFound;
     result->emSize = emSize;
-    result->style = style;
     result->unit = unit;
-    result->spec.primary = gfx::text::StyledFace{face, choice->syntheticBold, choice->syntheticItalic};
-    result->spec.bold = bold;
-    result->spec.italic = italic;
     *font = result;
     return Ok;
 }
@@ -266,6 +335,7 @@ GpStatus WINGDIPAPI GdipCloneFont(GpFont* font, GpFont** clone) {
     c->style = f->style;
     c->unit = f->unit;
     c->spec = f->spec;
+    c->privateFaces = f->privateFaces;
     *clone = c;
     return Ok;
 }
@@ -283,6 +353,7 @@ GpStatus WINGDIPAPI GdipGetFamily(GpFont* font, GpFontFamily** family) {
     GpFont* f = lookup<GpFont>(font);
     if (!f) return InvalidParameter;
     *family = newFamily(f->family, f->familyName, false);
+    (*family)->privateFaces = f->privateFaces;
     return Ok;
 }
 
@@ -335,10 +406,7 @@ GpStatus WINGDIPAPI GdipCloneStringFormat(const GpStringFormat* format, GpString
     const GpStringFormat* f = find(format);
     if (!f) return InvalidParameter;
     auto* c = new GpStringFormat();
-    c->flags = f->flags;
-    c->language = f->language;
-    c->align = f->align;
-    c->lineAlign = f->lineAlign;
+    static_cast<gdip::FormatSettings&>(*c) = *f;
     *clone = c;
     return Ok;
 }
@@ -346,7 +414,7 @@ GpStatus WINGDIPAPI GdipCloneStringFormat(const GpStringFormat* format, GpString
 GpStatus WINGDIPAPI GdipDeleteStringFormat(GpStringFormat* format) {
     GpStringFormat* f = lookup<GpStringFormat>(format);
     if (!f) return InvalidParameter;
-    delete f;
+    if (!f->permanent) delete f;
     return Ok;
 }
 
@@ -402,7 +470,7 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
     gdip::Target t;
     if (r.text.empty() || !t.resolve(*r.graphics)) return Ok;
-    const gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format);
+    const gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format, em);
     const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, lf);
     // A layout rectangle with an area clips what is drawn to it.
     gfx::IntRect clip = t.state.clip;
@@ -410,7 +478,8 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
     if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box)) clip = clip.intersect(box);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint);
+    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint,
+                                               r.graphics->textContrast);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }
@@ -423,7 +492,7 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
     if (!boundingBox) return InvalidParameter;
     const float em = emInWorld(*r.font, *r.graphics);
     if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
-    const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, gdip::layoutFormat(r.format));
+    const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, gdip::layoutFormat(r.format, em));
     *boundingBox = RectF(layout.extent.x, layout.extent.y, layout.extent.width, layout.extent.height);
     // A last line cut by the box's edge is measured to that edge.
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
@@ -433,6 +502,76 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
         boundingBox->Height = std::max(0.0f, boxBottom - boundingBox->Y);
     if (codepointsFitted) *codepointsFitted = INT(layout.charsFitted);
     if (linesFilled) *linesFilled = layout.lineCount;
+    return Ok;
+}
+
+}  // extern "C"
+
+// Measuring character ranges: the boxes of the characters of each range of the format, one box
+// per run of adjacent characters on a line, in world units.
+Status (*gdip::regionFromRects)(GpRegion* region, const gfx::RectF* rects, size_t count) = nullptr;
+
+Status gdip::measureRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                           const RectF& layoutRect, const GpStringFormat* format,
+                           std::vector<std::vector<gfx::RectF>>& out) {
+    out.clear();
+    TextRequest r;
+    if (GpStatus s = checkRequest(graphics, string, length, font, &layoutRect, format, r); s != Ok) return s;
+    if (!r.format) return InvalidParameter;
+    // A range reaching outside the string is refused; a negative length runs backwards from First.
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const CharacterRange& range : r.format->ranges) {
+        const int64_t a = range.First, b = int64_t(range.First) + range.Length;
+        const int64_t lo = std::min(a, b), hi = std::max(a, b);
+        if (lo < 0 || hi > int64_t(r.text.size())) return InvalidParameter;
+        ranges.emplace_back(size_t(lo), size_t(hi));
+    }
+    const float em = emInWorld(*r.font, *r.graphics);
+    if (!std::isfinite(em) || !(em > 0)) return ValueOverflow;
+    gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format, em);
+    lf.wantBoxes = true;
+    const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, lf);
+    for (const auto& [lo, hi] : ranges) {
+        std::vector<gfx::RectF> rects;
+        for (const gfx::text::CharBox& c : layout.boxes) {
+            if (c.textEnd <= lo || c.textBegin >= hi || !(c.box.width > 0 || c.box.height > 0)) continue;
+            // A box that continues the last one on the same line joins it.
+            if (!rects.empty()) {
+                gfx::RectF& last = rects.back();
+                const float eps = 1e-3f * em;
+                const bool sameRow = std::fabs(last.y - c.box.y) < eps && std::fabs(last.height - c.box.height) < eps;
+                const bool sameColumn = std::fabs(last.x - c.box.x) < eps && std::fabs(last.width - c.box.width) < eps;
+                if (sameRow && std::fabs(last.x + last.width - c.box.x) < eps) {
+                    last.width += c.box.width;
+                    continue;
+                }
+                if (sameColumn && std::fabs(last.y + last.height - c.box.y) < eps) {
+                    last.height += c.box.height;
+                    continue;
+                }
+            }
+            rects.push_back(c.box);
+        }
+        out.push_back(std::move(rects));
+    }
+    return Ok;
+}
+
+extern "C" {
+
+GpStatus WINGDIPAPI GdipMeasureCharacterRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                                               const RectF& layoutRect, const GpStringFormat* format, INT regionCount,
+                                               GpRegion** regions) {
+    std::vector<std::vector<gfx::RectF>> boxes;
+    if (GpStatus s = gdip::measureRanges(graphics, string, length, font, layoutRect, format, boxes); s != Ok) return s;
+    if (regionCount < INT(boxes.size()) || (regionCount > 0 && !regions)) return InvalidParameter;
+    if (boxes.empty()) return Ok;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (!regions[i]) return InvalidParameter;
+    // Regions come from the region code, which connects itself here.
+    if (!gdip::regionFromRects) return NotImplemented;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (GpStatus s = gdip::regionFromRects(regions[i], boxes[i].data(), boxes[i].size()); s != Ok) return s;
     return Ok;
 }
 

@@ -39,8 +39,23 @@ void blendLcdRow(uint32_t* dst, const uint8_t* cov, const uint32_t* src, bool so
     }
 }
 
+// Anti-aliased coverage through the text contrast: a gamma of 2^((4 - contrast) / 8) on the
+// coverage, so the default contrast of 4 leaves masks as rendered, 12 makes the edges fuller
+// (gamma 0.35) and 0 thinner (gamma 1.41).
+const uint8_t* contrastTable(unsigned contrast) {
+    static uint8_t tables[13][256];
+    static bool made[13] = {};
+    contrast = std::min(contrast, 12u);
+    if (!made[contrast]) {
+        const double gamma = std::pow(2.0, (4.0 - double(contrast)) / 8.0);
+        for (int i = 0; i < 256; ++i) tables[contrast][i] = uint8_t(std::lround(255.0 * std::pow(i / 255.0, gamma)));
+        made[contrast] = true;
+    }
+    return tables[contrast];
+}
+
 void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const IntRect& clip, Blitter& blitter,
-              Paint& paint, std::vector<uint32_t>& row) {
+              Paint& paint, std::vector<uint32_t>& row, const uint8_t* gamma, std::vector<uint8_t>& corrected) {
     const IntRect box{x0, y0, x0 + mask.width, y0 + mask.height};
     const IntRect r = box.intersect(clip);
     if (r.empty()) return;
@@ -54,6 +69,10 @@ void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const Int
                 paint.fetch(r.left, y, len, row.data());
             }
             blendLcdRow(surface.row(y) + r.left, cov, row.data(), paint.isSolid(), paint.solidColor(), len);
+        } else if (gamma) {
+            corrected.resize(size_t(len));
+            for (int i = 0; i < len; ++i) corrected[size_t(i)] = gamma[cov[r.left - x0 + i]];
+            blitter.mask(y, r.left, len, corrected.data());
         } else {
             blitter.mask(y, r.left, len, cov + (r.left - x0));
         }
@@ -64,22 +83,72 @@ void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const Int
 
 Path layoutOutlines(const TextLayout& layout) {
     Path path(FillMode::Winding);
-    for (const PlacedGlyph& g : layout.glyphs) appendGlyphOutline(g.face, g.glyph, layout.emSize, g.origin, layout.vertical, path);
+    for (const PlacedGlyph& g : layout.glyphs) appendGlyphOutline(g.face, g.glyph, layout.emSize, g.origin, g.turned, path);
+    return path;
+}
+
+Path decorationOutlines(const TextLayout& layout, const Matrix& world, bool snap) {
+    Path path(FillMode::Winding);
+    // At least one device pixel thick, so that small text keeps its underline.
+    const float scale = std::sqrt(std::fabs(world.m11 * world.m22 - world.m12 * world.m21));
+    for (const Decoration& d : layout.decorations) {
+        const float dx = d.b.x - d.a.x, dy = d.b.y - d.a.y;
+        const float length = std::hypot(dx, dy);
+        if (!(length > 0) || !std::isfinite(length)) continue;
+        float thickness = d.thickness;
+        if (scale > 0 && thickness * scale < 1) thickness = 1 / scale;
+        // Across the segment, half the thickness each way.
+        const float nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
+        PointF q[4] = {{d.a.x + nx, d.a.y + ny}, {d.b.x + nx, d.b.y + ny}, {d.b.x - nx, d.b.y - ny}, {d.a.x - nx, d.a.y - ny}};
+        if (snap) {
+            // Fitted text: an upright stroke on whole device pixels, a whole number of them thick.
+            for (PointF& p : q) p = world.map(p);
+            const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+            const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+            const bool across = std::fabs(dx) >= std::fabs(dy);
+            auto fit = [](float lo, float hi, float* a, float* b) {
+                const float n = std::max(1.0f, std::round(hi - lo));
+                *a = std::round((lo + hi) / 2 - n / 2);
+                *b = *a + n;
+            };
+            float l = std::round(x0), r = std::round(x1), t = std::round(y0), b = std::round(y1);
+            if (across) fit(y0, y1, &t, &b);
+            else fit(x0, x1, &l, &r);
+            if (r <= l) r = l + 1;
+            if (b <= t) b = t + 1;
+            // Device pixels are centred on whole coordinates: the stroke covers [l, r) x [t, b).
+            q[0] = {l - 0.5f, t - 0.5f}, q[1] = {r - 0.5f, t - 0.5f}, q[2] = {r - 0.5f, b - 0.5f}, q[3] = {l - 0.5f, b - 0.5f};
+        }
+        path.startFigure();
+        path.addLine(q[0], q[1]);
+        path.addLine(q[1], q[2]);
+        path.addLine(q[2], q[3]);
+        path.closeFigure();
+    }
     return path;
 }
 
 bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
-              Paint& paint) {
+              Paint& paint, unsigned contrast) {
     const IntRect bounds = clip.intersect(surface.bounds());
-    if (bounds.empty() || layout.glyphs.empty()) return true;
+    if (bounds.empty() || (layout.glyphs.empty() && layout.decorations.empty())) return true;
     float scale = 0;
     const bool masks = uniformScale(world, &scale) && layout.emSize * scale <= kMaxMaskEm;
+    RenderState state;
+    state.world = world;
+    state.antialias = mode != GlyphMode::Mono && mode != GlyphMode::MonoHinted;
+    state.clip = bounds;
+    if (!layout.decorations.empty()) {
+        // Underlines and strikeouts: rectangles filled like any shape, on whole pixels where the
+        // glyphs are fitted to them.
+        const bool snap = masks && (mode == GlyphMode::MonoHinted || mode == GlyphMode::GrayHinted || mode == GlyphMode::Lcd);
+        RenderState device = state;
+        if (snap) device.world = Matrix();
+        device.antialias = state.antialias && !snap;
+        if (!fillPath(surface, decorationOutlines(layout, world, snap), FillMode::Winding, device, paint)) return false;
+    }
     if (!masks) {
         // Turned, sheared or very large text: the outlines, filled like any shape.
-        RenderState state;
-        state.world = world;
-        state.antialias = mode != GlyphMode::Mono && mode != GlyphMode::MonoHinted;
-        state.clip = bounds;
         return fillPath(surface, layoutOutlines(layout), FillMode::Winding, state, paint);
     }
     const float em = layout.emSize * scale;
@@ -87,22 +156,25 @@ bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
     std::vector<uint32_t> row;
     // Anti-aliased text as designed sits on quarter pixels across the line; everything else,
     // and every baseline, on whole pixels.
-    const bool quarter = mode == GlyphMode::Gray && !layout.vertical;
+    const bool quarter = mode == GlyphMode::Gray;
+    const bool gray = mode == GlyphMode::Gray || mode == GlyphMode::GrayHinted;
+    const uint8_t* gamma = gray && contrast != 4 ? contrastTable(contrast) : nullptr;
+    std::vector<uint8_t> corrected;
     for (const PlacedGlyph& g : layout.glyphs) {
         const PointF p = world.map(g.origin);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) continue;
         int x, phase = 0;
         if (quarter) {
-            const long q = std::lround(p.x * 4.0f);
+            const long q = g.turned ? std::lround(p.x) * 4 : std::lround(p.x * 4.0f);
             x = int(q >> 2);
             phase = int(q & 3);
         } else {
             x = int(std::lround(p.x));
         }
         const int y = int(std::lround(p.y));
-        const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, layout.vertical);
+        const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, g.turned);
         if (!mask || mask->width == 0 || mask->height == 0) continue;
-        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row);
+        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, gamma, corrected);
     }
     return true;
 }

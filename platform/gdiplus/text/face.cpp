@@ -12,10 +12,27 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace gfx::text {
 
 namespace {
+
+// Font data handed over in memory, by the name its faces are loaded under. Kept for the life of
+// the process, as the faces loaded from it are.
+constexpr char kMemoryPrefix[] = "\x01memory/";
+
+std::map<std::string, std::vector<uint8_t>>& memoryFonts() {
+    static auto* map = new std::map<std::string, std::vector<uint8_t>>();
+    return *map;
+}
+
+const std::vector<uint8_t>* memoryData(const std::string& path) {
+    if (path.rfind(kMemoryPrefix, 0) != 0) return nullptr;
+    auto it = memoryFonts().find(path);
+    return it == memoryFonts().end() ? nullptr : &it->second;
+}
 
 bool hasTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
@@ -29,7 +46,7 @@ bool hasTable(FT_Face face, FT_ULong tag) {
 // at 72 dpi scales by exactly 1.0, and hb-ft then takes unitsPerEm as the font's scale.
 hb_font_t* shapeThroughFreeType(const FaceFile& file, int unitsPerEm) {
     FT_Face shaper = nullptr;
-    if (FT_New_Face(freetype(), file.path.c_str(), file.index, &shaper) != 0) return nullptr;
+    if (openFace(file, &shaper) != 0) return nullptr;
     if (FT_Set_Char_Size(shaper, 0, FT_F26Dot6(unitsPerEm), 72, 72) != 0) {
         FT_Done_Face(shaper);
         return nullptr;
@@ -81,6 +98,22 @@ std::map<std::pair<std::string, int>, std::unique_ptr<Face>>& faces() {
 
 }  // namespace
 
+int openFace(const FaceFile& file, FT_Face* face) {
+    *face = nullptr;
+    if (!freetype()) return -1;
+    if (file.index < 0) return -1;
+    if (const std::vector<uint8_t>* data = memoryData(file.path))
+        return FT_New_Memory_Face(freetype(), data->data(), FT_Long(data->size()), file.index, face);
+    return FT_New_Face(freetype(), file.path.c_str(), file.index, face);
+}
+
+std::string registerFontData(std::vector<uint8_t> data) {
+    auto& map = memoryFonts();
+    std::string name = kMemoryPrefix + std::to_string(map.size());
+    map.emplace(name, std::move(data));
+    return name;
+}
+
 FT_Library freetype() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
@@ -100,14 +133,17 @@ Face* loadFace(const FaceFile& file) {
     if (it != map.end()) return it->second.get();
     std::unique_ptr<Face> face;
     FT_Face ft = nullptr;
-    if (freetype() && FT_New_Face(freetype(), file.path.c_str(), file.index, &ft) == 0) {
+    if (openFace(file, &ft) == 0) {
         if (FT_IS_SCALABLE(ft) && ft->units_per_EM > 0) {
             face = std::make_unique<Face>();
             face->ft = ft;
             face->unitsPerEm = ft->units_per_EM;
             face->metrics = readMetrics(ft);
             face->hasHinting = hasTable(ft, TTAG_fpgm) || hasTable(ft, TTAG_prep);
-            hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
+            const std::vector<uint8_t>* data = memoryData(file.path);
+            hb_blob_t* blob = data ? hb_blob_create(reinterpret_cast<const char*>(data->data()), unsigned(data->size()),
+                                                    HB_MEMORY_MODE_READONLY, nullptr, nullptr)
+                                   : hb_blob_create_from_file(file.path.c_str());
             hb_face_t* hbFace = hb_face_create(blob, unsigned(file.index));
             hb_blob_destroy(blob);
             // HarfBuzz reads OpenType files itself; for any other format FreeType reads, it has

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "text/fonts.h"
 
@@ -36,6 +38,13 @@ public:
 };
 
 FT_Library freetype();
+
+// Opens a face of a font file, or of font data registered below; FreeType's error, 0 when opened.
+int openFace(const FaceFile& file, FT_Face* face);
+
+// Keeps font data for the life of the process and gives the path under which a FaceFile names
+// it (not a file name: it cannot be opened from the file system).
+std::string registerFontData(std::vector<uint8_t> data);
 
 // The face of a font file, loaded on first use; null when the file cannot be loaded.
 Face* loadFace(const FaceFile& file);

@@ -138,19 +138,37 @@ std::optional<std::string> findFamily(std::string_view name) {
     return result;
 }
 
+namespace {
+
+// The family fontconfig answers for a generic name ("sans-serif", "serif", "monospace"); empty
+// when it answers none.
+std::string genericFamily(const char* generic) {
+    catalogue();
+    PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(generic)));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result;
+    PatternPtr font(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* name = nullptr;
+    if (font && FcPatternGetString(font.get(), FC_FAMILY, 0, &name) == FcResultMatch)
+        return std::string(reinterpret_cast<char*>(name));
+    return std::string();
+}
+
+}  // namespace
+
 const std::string& sansSerifFamily() {
-    static const std::string* family = [] {
-        catalogue();
-        PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
-        FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-        FcDefaultSubstitute(pattern.get());
-        FcResult result;
-        PatternPtr font(FcFontMatch(nullptr, pattern.get(), &result));
-        FcChar8* name = nullptr;
-        if (font && FcPatternGetString(font.get(), FC_FAMILY, 0, &name) == FcResultMatch)
-            return new std::string(reinterpret_cast<char*>(name));
-        return new std::string();
-    }();
+    static const std::string* family = new std::string(genericFamily("sans-serif"));
+    return *family;
+}
+
+const std::string& serifFamily() {
+    static const std::string* family = new std::string(genericFamily("serif"));
+    return *family;
+}
+
+const std::string& monospaceFamily() {
+    static const std::string* family = new std::string(genericFamily("monospace"));
     return *family;
 }
 

@@ -31,8 +31,11 @@ struct FaceChoice {
 // aliases; nothing when no such family is installed.
 std::optional<std::string> findFamily(std::string_view name);
 
-// The family that stands for the generic sans-serif family.
+// The families that stand for the generic sans-serif, serif and monospace families, as
+// fontconfig maps those names; empty when it maps them to nothing.
 const std::string& sansSerifFamily();
+const std::string& serifFamily();
+const std::string& monospaceFamily();
 
 // Every installed family once, by its English name where it has one, sorted.
 const std::vector<std::string>& installedFamilies();

@@ -1,5 +1,6 @@
 #include "text/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,20 +11,76 @@ namespace {
 // One character (or ligature) of a line: its place in the text, its glyphs and its width.
 struct Unit {
     size_t glyphBegin = 0, glyphEnd = 0;
-    size_t textBegin = 0;  // in the paragraph
+    size_t textBegin = 0, textEnd = 0;  // in the paragraph
     float width = 0;
-    bool space = false;
+    bool space = false;      // a breaking space: a line may end after it, and it hangs there
+    bool tab = false;        // goes on to the next tab stop
+    bool hidden = false;     // a control character: no room, no glyph
+    bool upright = false;    // in a vertical line: a CJK character standing upright, one em long
+    bool separator = false;  // '\' or '/': where the kept end of a trimmed path starts
 };
 
 struct Line {
+    size_t paragraph = 0;
+    size_t paragraphStart = 0;  // where the line's paragraph starts in the text
     size_t unitBegin = 0, unitEnd = 0;
-    float width = 0;      // without trailing spaces
-    size_t textBegin = 0;  // where the line starts in the whole text
+    float width = 0;  // without trailing spaces, unless they are measured
+    // A trimmed line: an ellipsis after its units when asked, then the units [suffixBegin,
+    // suffixEnd) (the end of a path); textEnd is where the text it shows ends, in the paragraph.
+    bool trimmed = false;
+    bool ellipsis = false;
+    size_t suffixBegin = 0, suffixEnd = 0;
+    size_t textEnd = 0;
 };
 
 bool isBreakingSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u200B'; }
 
-std::vector<Unit> unitsOf(std::u16string_view text, const std::vector<ShapedGlyph>& glyphs, float em, bool gdi) {
+// C0 and C1 controls other than the tab (line breaks never reach a paragraph).
+bool isControl(char32_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0); }
+
+// Characters that a vertical line keeps upright: Hangul, the CJK ideographs, kana, bopomofo, CJK
+// symbols and compatibility forms, and the full-width forms.
+bool isUpright(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3001 && c <= 0x303F) ||
+           (c >= 0x3040 && c <= 0x31FF) || (c >= 0x3200 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF01 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+class TabStops {
+public:
+    TabStops(const LayoutFormat& f, float em) : first(f.firstTabOffset * em), stops(f.tabStops), em(em) {
+        for (float& s : stops) s *= em;
+    }
+    // The first stop past x (measured from the line's start); x itself when there is none.
+    float next(float x) const {
+        const float eps = 1e-3f * em;
+        if (stops.empty()) {
+            const float step = 4 * em;
+            return (std::floor((x + eps) / step) + 1) * step;
+        }
+        float stop = first;
+        for (float d : stops) {
+            stop += d;
+            if (stop > x + eps) return stop;
+        }
+        const float last = stops.back();
+        if (!(last > eps)) return x;
+        return stop + (std::floor((x + eps - stop) / last) + 1) * last;
+    }
+
+private:
+    float first;
+    std::vector<float> stops;
+    float em;
+};
+
+// The room a unit takes at pen position x of its line.
+float advanceOf(const Unit& u, float x, const TabStops& tabs) { return u.tab ? tabs.next(x) - x : u.width; }
+
+std::vector<Unit> unitsOf(std::u16string_view text, const std::vector<ShapedGlyph>& glyphs, float em, bool gdi,
+                          bool vertical, bool showControls) {
     std::vector<Unit> units;
     for (size_t g = 0; g < glyphs.size();) {
         Unit u;
@@ -37,8 +94,17 @@ std::vector<Unit> unitsOf(std::u16string_view text, const std::vector<ShapedGlyp
         }
         u.glyphEnd = g;
         uint32_t next = g < glyphs.size() ? glyphs[g].cluster : uint32_t(text.size());
+        u.textEnd = std::max<size_t>(next, cluster);
         u.space = next > cluster;
         for (uint32_t i = cluster; i < next && i < text.size(); ++i) u.space = u.space && isBreakingSpace(text[i]);
+        size_t n = 0;
+        const char32_t c = cluster < text.size() ? decodeAt(text, cluster, &n) : 0;
+        u.tab = c == u'\t';
+        u.hidden = !showControls && isControl(c);
+        u.separator = c == u'\\' || c == u'/';
+        u.upright = vertical && isUpright(c);
+        if (u.tab || u.hidden) u.width = 0;
+        if (u.upright) u.width = em;
         units.push_back(u);
     }
     return units;
@@ -46,7 +112,7 @@ std::vector<Unit> unitsOf(std::u16string_view text, const std::vector<ShapedGlyp
 
 // Greedy line filling: a line takes words while they fit; spaces hang at the end of a line; a
 // word longer than the whole width is broken between characters.
-std::vector<Line> breakLines(const std::vector<Unit>& units, float width) {
+std::vector<Line> breakLines(const std::vector<Unit>& units, float width, const TabStops& tabs) {
     std::vector<Line> lines;
     const float slack = 1e-3f;
     size_t i = 0;
@@ -58,21 +124,83 @@ std::vector<Line> breakLines(const std::vector<Unit>& units, float width) {
         size_t j = i;
         for (; j < units.size(); ++j) {
             const Unit& u = units[j];
-            if (!u.space && j > i && used + u.width > width + slack) {
+            const float w = advanceOf(u, used, tabs);
+            if (!u.space && j > i && used + w > width + slack) {
                 if (lastBreak > i) j = lastBreak;
                 break;
             }
-            used += u.width;
+            used += w;
             if (u.space && (j + 1 == units.size() || !units[j + 1].space)) lastBreak = j + 1;
         }
         line.unitEnd = j;
-        size_t end = j;
-        while (end > i && units[end - 1].space) --end;
-        for (size_t k = i; k < end; ++k) line.width += units[k].width;
         lines.push_back(line);
         i = j;
     } while (i < units.size());
     return lines;
+}
+
+// The width of a line as laid out: its units, its ellipsis and its kept end.
+float lineWidth(const Line& l, const std::vector<Unit>& units, float ellipsisWidth, const TabStops& tabs,
+                bool trailingSpaces) {
+    float pen = 0, inked = 0;
+    auto step = [&](const Unit& u) {
+        pen += advanceOf(u, pen, tabs);
+        if (!u.space) inked = pen;
+    };
+    for (size_t k = l.unitBegin; k < l.unitEnd; ++k) step(units[k]);
+    if (l.ellipsis) inked = pen += ellipsisWidth;
+    for (size_t k = l.suffixBegin; k < l.suffixEnd; ++k) step(units[k]);
+    return trailingSpaces ? pen : inked;
+}
+
+// Ends a line that does not fit in `room` as the trimming mode says; it may take characters up
+// to the end of its paragraph.
+void trimLine(Line& l, const std::vector<Unit>& units, float room, Trimming mode, float ellipsisWidth,
+              const TabStops& tabs, size_t paragraphLength) {
+    const float slack = 1e-3f;
+    const size_t n = units.size();
+    // The units from `from` that fit in `space`; at a word's end when `words` and one ends there.
+    auto fit = [&](size_t from, float space, bool words) {
+        float pen = 0;
+        size_t k = from, lastBreak = from;
+        for (; k < n; ++k) {
+            const float w = advanceOf(units[k], pen, tabs);
+            if (!units[k].space && pen + w > space + slack) break;
+            pen += w;
+            if (units[k].space && (k + 1 == n || !units[k + 1].space)) lastBreak = k + 1;
+        }
+        return words && k < n && lastBreak > from ? lastBreak : k;
+    };
+    const bool ellipsis = mode == Trimming::EllipsisCharacter || mode == Trimming::EllipsisWord || mode == Trimming::EllipsisPath;
+    const bool words = mode == Trimming::Word || mode == Trimming::EllipsisWord;
+    const float space = ellipsis ? room - ellipsisWidth : room;
+    l.trimmed = true;
+    l.ellipsis = ellipsis;
+    l.suffixBegin = l.suffixEnd = 0;
+    size_t end = fit(l.unitBegin, std::max(space, 0.0f), words);
+    if (mode == Trimming::EllipsisPath) {
+        size_t separator = n;
+        for (size_t k = n; k > l.unitBegin; --k)
+            if (units[k - 1].separator) {
+                separator = k - 1;
+                break;
+            }
+        if (separator < n) {
+            // Keep the last part of the path whole where it fits, else as much of its end as fits;
+            // the beginning fills what room is left.
+            float suffix = 0;
+            size_t begin = n;
+            while (begin > separator && suffix + units[begin - 1].width <= std::max(space, 0.0f) + slack)
+                suffix += units[--begin].width;
+            l.suffixBegin = begin;
+            l.suffixEnd = n;
+            end = std::min(fit(l.unitBegin, std::max(space - suffix, 0.0f), false), separator);
+        }
+    }
+    if (ellipsis)
+        while (end > l.unitBegin && units[end - 1].space) --end;
+    l.unitEnd = end;
+    l.textEnd = l.suffixEnd > l.suffixBegin ? paragraphLength : end < n ? units[end].textBegin : paragraphLength;
 }
 
 float alignOffset(Align align, float space, float extent) {
@@ -85,62 +213,111 @@ float alignOffset(Align align, float space, float extent) {
 
 }  // namespace
 
-TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
+TextLayout layoutText(std::u16string_view original, const FontSpec& font, float emSize, const RectF& box,
                       const LayoutFormat& format) {
     TextLayout layout;
     layout.emSize = emSize;
     layout.vertical = format.vertical;
     if (!font.primary.face || !(emSize > 0) || !std::isfinite(emSize)) return layout;
+
+    // Hotkey prefixes come out of the text first; `origin` maps what is left back to the text.
+    std::u16string stripped;
+    std::vector<size_t> origin;
+    std::vector<size_t> hotkeys;  // in the stripped text
+    std::u16string_view text = original;
+    if (format.hotkey != Hotkey::None) {
+        stripped.reserve(original.size());
+        origin.reserve(original.size() + 1);
+        for (size_t i = 0; i < original.size(); ++i) {
+            if (original[i] == u'&' && i + 1 < original.size()) {
+                ++i;
+                if (original[i] != u'&' && format.hotkey == Hotkey::Show) hotkeys.push_back(stripped.size());
+            }
+            origin.push_back(i);
+            stripped.push_back(original[i]);
+        }
+        origin.push_back(original.size());
+        text = stripped;
+    }
+    auto toOriginal = [&](size_t i) { return origin.empty() ? i : origin[std::min(i, origin.size() - 1)]; };
+
     const FaceMetrics& metrics = font.primary.face->metrics;
     const bool gdi = format.gdiMetrics;
-    const float padding = gdi ? 0.0f : emSize / 6.0f;
+    const float padding = gdi || format.typographic ? 0.0f : emSize / 6.0f;
     const float ascent = gdi ? std::round(metrics.ascent * emSize) : metrics.ascent * emSize;
     layout.lineHeight = gdi ? ascent + std::round(metrics.descent * emSize) : metrics.lineSpacing * emSize;
+    const TabStops tabs(format, emSize);
     // The box in the frame of the lines: u along a line, v across the lines.
     const float frameU = format.vertical ? box.height : box.width;
     const float frameV = format.vertical ? box.width : box.height;
     const bool wrap = frameU > 0 && !format.noWrap;
-    const float wrapWidth = wrap ? std::max(frameU - 2 * padding, 0.0f) : std::numeric_limits<float>::infinity();
+    const float room = std::max(frameU - 2 * padding, 0.0f);
+    const float wrapWidth = wrap ? room : std::numeric_limits<float>::infinity();
 
     std::vector<std::vector<ShapedGlyph>> paragraphs;
     std::vector<std::vector<Unit>> paragraphUnits;
-    std::vector<std::pair<size_t, Line>> lines;
+    std::vector<size_t> paragraphLength;
+    std::vector<Line> lines;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = start;
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
         std::u16string_view paragraph = text.substr(start, end - start);
-        paragraphs.push_back(shapeText(paragraph, font));
-        paragraphUnits.push_back(unitsOf(paragraph, paragraphs.back(), emSize, gdi));
-        const auto& units = paragraphUnits.back();
-        for (Line l : breakLines(units, wrapWidth)) {
-            l.textBegin = start + (l.unitBegin < units.size() ? units[l.unitBegin].textBegin : paragraph.size());
-            lines.emplace_back(paragraphs.size() - 1, l);
+        paragraphs.push_back(shapeText(paragraph, font, format.displayFormatControl));
+        paragraphUnits.push_back(unitsOf(paragraph, paragraphs.back(), emSize, gdi, format.vertical, format.displayFormatControl));
+        paragraphLength.push_back(paragraph.size());
+        for (Line l : breakLines(paragraphUnits.back(), wrapWidth, tabs)) {
+            l.paragraph = paragraphs.size() - 1;
+            l.paragraphStart = start;
+            lines.push_back(l);
         }
         if (end >= text.size()) break;
         start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
     }
+    auto lineTextBegin = [&](const Line& l) {
+        const auto& units = paragraphUnits[l.paragraph];
+        return l.paragraphStart + (l.unitBegin < units.size() ? units[l.unitBegin].textBegin : paragraphLength[l.paragraph]);
+    };
 
     // Lines the box leaves out are not laid out.
+    size_t kept = lines.size();
     if (frameV > 0 && !format.noClip) {
         const float slack = 1e-3f * layout.lineHeight;
-        size_t kept = 0;
+        kept = 0;
         while (kept < lines.size()) {
             const float top = layout.lineHeight * float(kept);
             const float bottom = top + layout.lineHeight;
             if (format.lineLimit ? bottom > frameV + slack : top >= frameV) break;
             ++kept;
         }
-        if (kept < lines.size()) {
-            layout.charsFitted = lines[kept].second.textBegin;
-            lines.resize(kept);
-        } else {
-            layout.charsFitted = text.size();
-        }
-    } else {
-        layout.charsFitted = text.size();
     }
+    size_t fitted = kept < lines.size() ? lineTextBegin(lines[kept]) : text.size();
+
+    // Trimming: the last line when the box cuts its paragraph short, and any line too wide for a
+    // box it may not wrap in.
+    std::vector<ShapedGlyph> ellipsis;
+    float ellipsisWidth = 0;
+    if (format.trimming == Trimming::EllipsisCharacter || format.trimming == Trimming::EllipsisWord ||
+        format.trimming == Trimming::EllipsisPath) {
+        ellipsis = shapeText(u"\u2026", font);
+        for (const ShapedGlyph& g : ellipsis) ellipsisWidth += g.advance * emSize;
+    }
+    const bool trimming = format.trimming != Trimming::None && frameU > 0;
+    for (size_t n = 0; n < kept; ++n) {
+        Line& l = lines[n];
+        const auto& units = paragraphUnits[l.paragraph];
+        const bool cut = n + 1 == kept && kept < lines.size() && lines[kept].paragraph == l.paragraph;
+        const bool tooWide = !wrap && lineWidth(l, units, 0, tabs, false) > room + 1e-3f;
+        if (trimming && (cut || tooWide)) {
+            trimLine(l, units, room, format.trimming, ellipsisWidth, tabs, paragraphLength[l.paragraph]);
+            if (n + 1 == kept) fitted = l.paragraphStart + l.textEnd;
+        }
+        l.width = lineWidth(l, units, ellipsisWidth, tabs, format.measureTrailingSpaces);
+    }
+    lines.resize(kept);
+    layout.charsFitted = toOriginal(fitted);
     layout.lineCount = int(lines.size());
+
     // Right to left, near and far trade places along a horizontal line; vertical lines instead
     // follow each other from left to right.
     Align align = format.align;
@@ -155,28 +332,72 @@ TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSi
         if (!format.vertical) return PointF{box.x + u, box.y + v};
         return format.rightToLeft ? PointF{box.x + v, box.y + u} : PointF{box.x + right - v, box.y + u};
     };
+    auto decorate = [&](float u0, float u1, float v, float thickness) {
+        if (u1 > u0 && thickness > 0) layout.decorations.push_back(Decoration{toWorld(u0, v), toWorld(u1, v), thickness});
+    };
+    // An upright glyph stands in an em box centred on the line, its top at the pen.
+    const float uprightAscent = emSize * metrics.ascent / std::max(metrics.ascent + metrics.descent, 1e-3f);
+    const float underlineV = -metrics.underlinePosition * emSize;
+    const float underlineThickness = metrics.underlineThickness * emSize;
+    size_t nextHotkey = 0;
 
     float minU = std::numeric_limits<float>::infinity(), maxU = -minU;
     for (size_t n = 0; n < lines.size(); ++n) {
-        const auto& [p, line] = lines[n];
-        const auto& glyphs = paragraphs[p];
-        const auto& units = paragraphUnits[p];
+        const Line& line = lines[n];
+        const auto& glyphs = paragraphs[line.paragraph];
+        const auto& units = paragraphUnits[line.paragraph];
         float lineStart;
         if (frameU > 0) lineStart = padding + alignOffset(align, frameU - 2 * padding, line.width);
         else lineStart = align == Align::Near ? padding : align == Align::Center ? -line.width / 2 : -padding - line.width;
         if (gdi) lineStart = std::round(lineStart);
         minU = std::min(minU, lineStart - padding);
         maxU = std::max(maxU, lineStart + line.width + padding);
-        const float baseline = top + layout.lineHeight * float(n) + ascent;
+        const float cellTop = top + layout.lineHeight * float(n);
+        const float baseline = cellTop + ascent;
         float pen = lineStart;
-        for (size_t k = line.unitBegin; k < line.unitEnd; ++k) {
-            for (size_t g = units[k].glyphBegin; g < units[k].glyphEnd; ++g) {
-                const ShapedGlyph& s = glyphs[g];
-                float advance = s.advance * emSize;
-                if (gdi) advance = std::round(advance);
-                layout.glyphs.push_back(PlacedGlyph{s.face, s.glyph, toWorld(pen + s.dx * emSize, baseline + s.dy * emSize)});
-                pen += advance;
+        auto placeGlyph = [&](const ShapedGlyph& s, size_t textIndex) {
+            float advance = s.advance * emSize;
+            if (gdi) advance = std::round(advance);
+            const uint32_t cluster = uint32_t(toOriginal(textIndex));
+            layout.glyphs.push_back(PlacedGlyph{s.face, s.glyph, toWorld(pen + s.dx * emSize, baseline + s.dy * emSize),
+                                                format.vertical, cluster});
+            pen += advance;
+        };
+        auto placeUnit = [&](const Unit& u) {
+            const float unitStart = pen;
+            const size_t textIndex = line.paragraphStart + u.textBegin;
+            if (u.tab) {
+                pen = lineStart + tabs.next(pen - lineStart);
+            } else if (u.upright && !u.hidden) {
+                const PointF centre = toWorld(pen, cellTop + layout.lineHeight / 2);
+                for (size_t g = u.glyphBegin; g < u.glyphEnd; ++g) {
+                    const ShapedGlyph& s = glyphs[g];
+                    const float width = s.advance * emSize;
+                    const PointF o{centre.x - width / 2 + s.dx * emSize, centre.y + uprightAscent + s.dy * emSize};
+                    layout.glyphs.push_back(PlacedGlyph{s.face, s.glyph, o, false, uint32_t(toOriginal(textIndex))});
+                }
+                pen += u.width;
+            } else if (!u.hidden) {
+                for (size_t g = u.glyphBegin; g < u.glyphEnd; ++g) placeGlyph(glyphs[g], textIndex);
             }
+            while (nextHotkey < hotkeys.size() && hotkeys[nextHotkey] < textIndex) ++nextHotkey;
+            if (nextHotkey < hotkeys.size() && hotkeys[nextHotkey] == textIndex)
+                decorate(unitStart, pen, baseline + underlineV, underlineThickness);
+            if (format.wantBoxes) {
+                const PointF a = toWorld(unitStart, cellTop), b = toWorld(pen, cellTop + layout.lineHeight);
+                layout.boxes.push_back(CharBox{toOriginal(textIndex), toOriginal(line.paragraphStart + u.textEnd),
+                                               RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                                     std::fabs(b.y - a.y)}});
+            }
+        };
+        for (size_t k = line.unitBegin; k < line.unitEnd; ++k) placeUnit(units[k]);
+        if (line.ellipsis)
+            for (const ShapedGlyph& s : ellipsis) placeGlyph(s, line.paragraphStart + line.textEnd);
+        for (size_t k = line.suffixBegin; k < line.suffixEnd; ++k) placeUnit(units[k]);
+        if (font.underline) decorate(lineStart, lineStart + line.width, baseline + underlineV, underlineThickness);
+        if (font.strikeout) {
+            const float thickness = metrics.strikeoutThickness * emSize;
+            decorate(lineStart, lineStart + line.width, baseline - metrics.strikeoutPosition * emSize + thickness / 2, thickness);
         }
     }
     if (!lines.empty()) {

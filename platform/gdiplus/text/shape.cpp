@@ -33,9 +33,10 @@ StyledFace faceFor(char32_t c, const FontSpec& font) {
     return font.primary;
 }
 
-void shapeRun(std::u16string_view text, size_t start, size_t end, const StyledFace& face,
+void shapeRun(std::u16string_view text, size_t start, size_t end, const StyledFace& face, bool showFormatControls,
               std::vector<ShapedGlyph>& out) {
     hb_buffer_t* buffer = hb_buffer_create();
+    if (showFormatControls) hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_PRESERVE_DEFAULT_IGNORABLES);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), int(text.size()), unsigned(start),
                         int(end - start));
     hb_buffer_guess_segment_properties(buffer);
@@ -62,7 +63,7 @@ void shapeRun(std::u16string_view text, size_t start, size_t end, const StyledFa
 
 }  // namespace
 
-std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font) {
+std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font, bool showFormatControls) {
     std::vector<ShapedGlyph> out;
     if (text.empty() || !font.primary.face || !font.primary.face->hb) return out;
     out.reserve(text.size());
@@ -80,13 +81,13 @@ std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& fon
             runStart = i;
             inRun = true;
         } else if (!(face == runFace)) {
-            shapeRun(text, runStart, i, runFace, out);
+            shapeRun(text, runStart, i, runFace, showFormatControls, out);
             runFace = face;
             runStart = i;
         }
         i += units;
     }
-    if (inRun) shapeRun(text, runStart, text.size(), runFace, out);
+    if (inRun) shapeRun(text, runStart, text.size(), runFace, showFormatControls, out);
     return out;
 }
 

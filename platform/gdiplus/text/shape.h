@@ -28,6 +28,8 @@ struct FontSpec {
     StyledFace primary;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
 };
 
 struct ShapedGlyph {
@@ -40,7 +42,9 @@ struct ShapedGlyph {
 
 // The glyphs of `text` in logical order. Line breaks are not interpreted here: the layout
 // shapes each line's text on its own.
-std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font);
+// Invisible format characters (joiners, direction marks) take no room and draw nothing, unless
+// `showFormatControls` asks for their glyphs.
+std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font, bool showFormatControls = false);
 
 // The code point at text[i], and how many units it takes; unpaired surrogates give U+FFFD.
 char32_t decodeAt(std::u16string_view text, size_t i, size_t* units);
