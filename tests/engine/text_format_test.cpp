@@ -107,8 +107,9 @@ TEST(TextFormat, FlagsAndTrimmingByLinesAndFittedCounts) {
                 break;
         }
         // Whatever is drawn of a trimmed line stays inside the box, less the padding.
-        if (c.trimming != Trimming::None)
+        if (c.trimming != Trimming::None) {
             EXPECT_LE(layout.extent.x + layout.extent.width, box.width + 0.01f) << c.what;
+        }
     }
     // Word trimming ends where character trimming would go on; ellipsis word ends before a space.
     LayoutFormat character, word, ellipsisWord;
@@ -217,7 +218,7 @@ TEST(TextFormat, TrailingSpacesTypographicPaddingAndControls) {
     measured.measureTrailingSpaces = true;
     const float without = layoutText(u"abc   ", font, kEm, {0, 0, 0, 0}, plain).extent.width;
     const float with = layoutText(u"abc   ", font, kEm, {0, 0, 0, 0}, measured).extent.width;
-    EXPECT_NEAR(with - without, 3 * widthOf(u" ", font), 0.01f);
+    EXPECT_NEAR(with - without, 3 * (widthOf(u"a a", font) - widthOf(u"aa", font)), 0.01f);
     plain.align = measured.align = Align::Far;
     EXPECT_LT(layoutText(u"abc   ", font, kEm, {0, 0, 200, 0}, measured).glyphs[0].origin.x,
               layoutText(u"abc   ", font, kEm, {0, 0, 200, 0}, plain).glyphs[0].origin.x - 1);

@@ -126,22 +126,35 @@ TEST_F(TextMoreTest, TextFollowsTheWorldTransform) {
     };
     for (const Case& c : cases) {
         clear();
-        // About the text's origin, so that the ink stays in the window.
-        setWorld(c.m11, c.m12, c.m21, c.m22, 200 - (c.m11 * 100 + c.m21 * 100), 150 - (c.m12 * 100 + c.m22 * 100));
+        // The text's origin to (tx, 150), so that the ink stays in the window.
+        const float tx = c.m11 > 0 ? 20 : c.m11 < 0 ? 380 : 200;
+        setWorld(c.m11, c.m12, c.m21, c.m22, tx - (c.m11 * 100 + c.m21 * 100), 150 - (c.m12 * 100 + c.m22 * 100));
         ASSERT_EQ(draw(u"Typeslate", f, 100, 100), Ok) << c.what;
         snapshot(std::string("world-") + c.what + ".png");
         const Ink k = ink();
         ASSERT_GT(k.pixels, 0) << c.what;
-        if (c.width > 0) EXPECT_NEAR(k.width(), c.width * upright.width(), 3 + 0.03 * c.width * upright.width()) << c.what;
-        if (c.height > 0) EXPECT_NEAR(k.width(), c.height * upright.height(), 3) << c.what;
-        if (c.width == 0) EXPECT_NEAR(k.height(), upright.width(), 3) << c.what;
-        if (c.m12 == 0) EXPECT_NEAR(k.height(), std::fabs(c.m22) * upright.height(), 3) << c.what;
+        if (c.width > 0) {
+            EXPECT_NEAR(k.width(), c.width * upright.width(), 3 + 0.03 * c.width * upright.width()) << c.what;
+        }
+        if (c.height > 0) {
+            EXPECT_NEAR(k.width(), c.height * upright.height(), 3) << c.what;
+            EXPECT_NEAR(k.height(), upright.width(), 3) << c.what;
+        } else {
+            EXPECT_NEAR(k.height(), std::fabs(c.m22) * upright.height(), 3) << c.what;
+        }
     }
-    // A shear leans the text: its ink is wider than upright by the shear times its height.
+    // A shear leans the text: an upright stem leans by the shear times its height.
+    clear();
+    setWorld(1, 0, 0, 1, 0, 0);
+    ASSERT_EQ(draw(u"l", f, 100, 100), Ok);
+    const Ink stem = ink();
     clear();
     setWorld(1, 0, -0.5f, 1, 50, 0);
-    ASSERT_EQ(draw(u"Typeslate", f, 100, 100), Ok);
-    EXPECT_NEAR(ink().width(), upright.width() + 0.5 * upright.height(), 4);
+    ASSERT_EQ(draw(u"l", f, 100, 100), Ok);
+    snapshot("world-sheared.png");
+    const Ink leaning = ink();
+    EXPECT_NEAR(leaning.width(), stem.width() + 0.5 * stem.height(), 2);
+    EXPECT_NEAR(leaning.height(), stem.height(), 1);
 }
 
 TEST_F(TextMoreTest, OutlinesAndMasksDrawTheSameText) {
@@ -376,8 +389,12 @@ TEST_F(TextMoreTest, FontsFromLogicalFontsAndDeviceContexts) {
         GdipGetFontStyle(f, &style), GdipGetFontSize(f, &size), GdipGetFontUnit(f, &unit);
         EXPECT_EQ(style, c.style);
         EXPECT_EQ(unit, UnitWorld);
-        if (c.size > 0) EXPECT_FLOAT_EQ(size, c.size);
-        else EXPECT_LT(size, -c.size), EXPECT_GT(size, -0.7f * c.size);
+        if (c.size > 0) {
+            EXPECT_FLOAT_EQ(size, c.size);
+        } else {
+            EXPECT_LT(size, -c.size);
+            EXPECT_GT(size, -0.7f * c.size);
+        }
         // Back to a logical font: the em size in pixels as a negative height.
         LOGFONTW back{};
         ASSERT_EQ(GdipGetLogFontW(f, graphics, &back), Ok);
@@ -499,9 +516,9 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     GpStringFormat* format = nullptr;
     ASSERT_EQ(GdipCreateStringFormat(0, 0, &format), Ok);
     const std::u16string text = u"Typeslate function draws a string";
-    // "Typeslate", "function" (on the first line), "s a str" (across the wrap) and a range
+    // "Typeslate", "function" (on the first line), "tion dra" (across the wrap) and a range
     // given backwards.
-    const CharacterRange ranges[4] = {CharacterRange(0, 9), CharacterRange(10, 8), CharacterRange(23, 7),
+    const CharacterRange ranges[4] = {CharacterRange(0, 9), CharacterRange(10, 8), CharacterRange(14, 8),
                                       CharacterRange(9, -9)};
     ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 4, ranges), Ok);
     const RectF box(10, 10, 200, 100);
@@ -510,7 +527,7 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     ASSERT_EQ(boxes.size(), 4u);
     ASSERT_EQ(boxes[0].size(), 1u);
     ASSERT_EQ(boxes[1].size(), 1u);
-    EXPECT_EQ(boxes[2].size(), 2u);  // a box on each line
+    ASSERT_EQ(boxes[2].size(), 2u);  // a box on each line
     const RectF measured = measure(u"Typeslate", f, RectF(10, 10, 0, 0));
     EXPECT_NEAR(boxes[0][0].x, 10 + 20.0f / 6, 0.01f);
     EXPECT_NEAR(boxes[0][0].width, measured.Width - 20.0f / 3, 0.01f);

@@ -120,6 +120,8 @@ gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
 
 gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     gfx::text::LayoutFormat f;
+    // No format lays text out as the generic default format does, trimming at a character.
+    f.trimming = gfx::text::Trimming::Character;
     if (!format) return f;
     f.align = gfx::text::Align(format->align);
     f.lineAlign = gfx::text::Align(format->lineAlign);
