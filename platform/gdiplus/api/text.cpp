@@ -132,6 +132,7 @@ gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     f.noClip = (format->flags & StringFormatFlagsNoClip) != 0;
     f.measureTrailingSpaces = (format->flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
     f.displayFormatControl = (format->flags & StringFormatFlagsDisplayFormatControl) != 0;
+    f.noFitBlackBox = (format->flags & StringFormatFlagsNoFitBlackBox) != 0;
     f.trimming = gfx::text::Trimming(format->trimming);
     f.hotkey = gfx::text::Hotkey(format->hotkeyPrefix);
     f.typographic = format->typographic;
