@@ -599,3 +599,58 @@ TEST_F(TextMoreTest, DriverStringsDrawGlyphsWhereTheyAreTold) {
     // Options that are not defined are refused.
     EXPECT_EQ(GdipDrawDriverString(graphics, chars, 4, f, black, &start, 0x100, nullptr), InvalidParameter);
 }
+
+TEST_F(TextMoreTest, FormatsThroughTheWrapperClassesAsDrawn) {
+    Graphics g(hwnd);
+    g.SetTextRenderingHint(TextRenderingHintSingleBitPerPixelGridFit);
+    Font font(u"Arial", 24, FontStyleRegular, UnitPixel);
+    SolidBrush brush(Color(255, 0, 0, 0));
+    // A hotkey underline under the first letter only.
+    StringFormat hotkeys;
+    ASSERT_EQ(hotkeys.SetHotkeyPrefix(HotkeyPrefixShow), Ok);
+    EXPECT_EQ(hotkeys.GetHotkeyPrefix(), HotkeyPrefixShow);
+    ASSERT_EQ(g.DrawString(u"&File", -1, &font, PointF(20, 20), &hotkeys, &brush), Ok);
+    snapshot("hotkey.png");
+    RectF whole, first;
+    StringFormat typographic(StringFormat::GenericTypographic());
+    ASSERT_EQ(g.MeasureString(u"F", -1, &font, PointF(0, 0), &typographic, &first), Ok);
+    const Ink text = ink();
+    // The row of the underline: dark from the start of the F to its advance, and no further.
+    int underlineRow = -1;
+    for (int y = text.bottom; y > text.top && underlineRow < 0; --y) {
+        int dark = 0;
+        for (int x = text.left; x <= text.right; ++x) dark += ((pixel(x, y) >> 8) & 0xFF) < 128;
+        if (dark >= int(first.Width) - 2) underlineRow = y;
+    }
+    ASSERT_GT(underlineRow, 0);
+    const Ink under = ink(0, underlineRow, 400, underlineRow + 1);
+    EXPECT_NEAR(under.width(), first.Width, 2);
+    EXPECT_LT(under.right, text.right - 20);  // not under "ile"
+
+    // An ellipsis keeps a long line inside its box.
+    clear();
+    StringFormat ellipsis(StringFormatFlagsNoWrap);
+    ASSERT_EQ(ellipsis.SetTrimming(StringTrimmingEllipsisCharacter), Ok);
+    EXPECT_EQ(ellipsis.GetTrimming(), StringTrimmingEllipsisCharacter);
+    const RectF box(20, 100, 150, 40);
+    ASSERT_EQ(g.DrawString(u"A line much too long for its box", -1, &font, box, &ellipsis, &brush), Ok);
+    snapshot("ellipsis.png");
+    const Ink trimmed = ink();
+    EXPECT_GT(trimmed.pixels, 100);
+    EXPECT_LE(trimmed.right, 170);
+    INT fitted = 0, lines = 0;
+    ASSERT_EQ(g.MeasureString(u"A line much too long for its box", -1, &font, box, &ellipsis, &whole, &fitted, &lines), Ok);
+    EXPECT_EQ(lines, 1);
+    EXPECT_LT(fitted, 20);
+    EXPECT_GT(fitted, 5);
+
+    // Tab stops through the wrapper: the text after the tab starts at the stop.
+    clear();
+    StringFormat tabs;
+    const REAL stops[1] = {120};
+    ASSERT_EQ(tabs.SetTabStops(0, 1, stops), Ok);
+    EXPECT_EQ(tabs.GetTabStopCount(), 1);
+    ASSERT_EQ(g.DrawString(u"a\tI", -1, &font, PointF(20, 200), &tabs, &brush), Ok);
+    const Ink afterTab = ink(60, 190, 400, 240);
+    EXPECT_NEAR(afterTab.left, 20 + 4 + 120 + 2, 3);  // padding, the stop, the I's side bearing
+}
