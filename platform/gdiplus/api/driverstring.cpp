@@ -55,7 +55,8 @@ GpStatus prepare(GpGraphics* graphics, const UINT16* text, INT length, const GpF
     r.layout.emSize = em;
     r.layout.vertical = vertical;
     const float perUnit = em / float(face.face->unitsPerEm);
-    gfx::PointF pen{positions[0].X, positions[0].Y};
+    // An empty string reads no position.
+    gfx::PointF pen = n ? gfx::PointF{positions[0].X, positions[0].Y} : gfx::PointF{};
     for (size_t i = 0; i < n; ++i) {
         // Each element has its position, the second unit of a surrogate pair too (unused).
         uint32_t glyph = text[i];
