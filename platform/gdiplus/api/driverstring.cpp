@@ -89,11 +89,12 @@ GpStatus WINGDIPAPI GdipDrawDriverString(GpGraphics* graphics, const UINT16* tex
     if (!b) return InvalidParameter;
     gdip::Target t;
     if (r.layout.glyphs.empty() || !t.resolve(*r.graphics)) return Ok;
-    gfx::Matrix world = r.transform;
-    world.multiply(t.state.world, gfx::MatrixOrder::Append);
+    gfx::RenderState state = t.state;
+    state.world = r.transform;
+    state.world.multiply(t.state.world, gfx::MatrixOrder::Append);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, r.layout, world, gdip::glyphMode(r.graphics->textHint), t.state.clip,
-                                           *paint, r.graphics->textContrast);
+    const bool drawn =
+        gfx::text::drawText(t.surface, r.layout, state, gdip::glyphMode(r.graphics->textHint), *paint, r.graphics->textContrast);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }

@@ -476,13 +476,14 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format, em);
     const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, lf);
     // A layout rectangle with an area clips what is drawn to it.
-    gfx::IntRect clip = t.state.clip;
+    gfx::RenderState state = t.state;
     gfx::IntRect box;
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
-    if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box)) clip = clip.intersect(box);
+    if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box))
+        state.clip = state.clip.intersect(box);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint,
-                                               r.graphics->textContrast);
+    const bool drawn = gfx::text::drawText(t.surface, layout, state, glyphMode(r.graphics->textHint), *paint,
+                                           r.graphics->textContrast);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }
