@@ -52,8 +52,12 @@ bool isUpright(char32_t c) {
 
 class TabStops {
 public:
-    TabStops(const LayoutFormat& f, float em) : first(f.firstTabOffset * em), stops(f.tabStops), em(em) {
-        for (float& s : stops) s *= em;
+    TabStops(const LayoutFormat& f, float em) : em(em) {
+        // The stops as positions along the line, for a binary search per tab.
+        float stop = f.firstTabOffset * em;
+        for (float d : f.tabStops) stops.push_back(stop += d * em);
+        last = f.tabStops.empty() ? 0 : f.tabStops.back() * em;
+        sorted = std::is_sorted(stops.begin(), stops.end());
     }
     // The first stop past x (measured from the line's start); x itself when there is none.
     float next(float x) const {
@@ -62,19 +66,22 @@ public:
             const float step = 4 * em;
             return (std::floor((x + eps) / step) + 1) * step;
         }
-        float stop = first;
-        for (float d : stops) {
-            stop += d;
-            if (stop > x + eps) return stop;
+        // Distances may be negative: the first stop past x in the order given.
+        if (sorted) {
+            auto it = std::upper_bound(stops.begin(), stops.end(), x + eps);
+            if (it != stops.end()) return *it;
+        } else {
+            for (float stop : stops)
+                if (stop > x + eps) return stop;
         }
-        const float last = stops.back();
         if (!(last > eps)) return x;
-        return stop + (std::floor((x + eps - stop) / last) + 1) * last;
+        return stops.back() + (std::floor((x + eps - stops.back()) / last) + 1) * last;
     }
 
 private:
-    float first;
     std::vector<float> stops;
+    float last = 0;
+    bool sorted = true;
     float em;
 };
 
