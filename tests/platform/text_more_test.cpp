@@ -654,3 +654,48 @@ TEST_F(TextMoreTest, FormatsThroughTheWrapperClassesAsDrawn) {
     const Ink afterTab = ink(60, 190, 400, 240);
     EXPECT_NEAR(afterTab.left, 20 + 4 + 120 + 2, 3);  // padding, the stop, the I's side bearing
 }
+
+TEST_F(TextMoreTest, TruncatedAndHostileInputDrawsNothingOrRefuses) {
+    // Font data cut short at any length: refused, or added and then drawn without harm.
+    std::ifstream in(fontFileOf("Liberation Sans"), std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40000u);
+    for (size_t cut : {size_t(4), size_t(12), size_t(300), size_t(5000), size_t(40000), bytes.size() / 2}) {
+        GpFontCollection* c = nullptr;
+        ASSERT_EQ(GdipNewPrivateFontCollection(&c), Ok);
+        const Status s = GdipPrivateAddMemoryFont(c, bytes.data(), INT(cut));
+        EXPECT_TRUE(s == Ok || s == NotTrueTypeFont) << cut << ": " << s;
+        GpFontFamily* list[1] = {};
+        INT found = 0;
+        if (s == Ok && GdipGetFontCollectionFamilyList(c, 1, list, &found) == Ok && found == 1) {
+            GpFont* f = nullptr;
+            if (GdipCreateFont(list[0], 20, FontStyleUnderline, UnitPixel, &f) == Ok) {
+                EXPECT_EQ(draw(u"Cut short 한글", f, 10, 10), Ok) << cut;
+                GdipDeleteFont(f);
+            }
+        }
+        GdipDeletePrivateFontCollection(&c);
+    }
+    // Driver strings and ranges over unpaired surrogates, controls and lengths that stop early.
+    GpFont* f = font(u"Arial", 20);
+    const UINT16 hostile[6] = {0xD800, u'a', 0xDC00, 0x0001, 0xDBFF, 0};
+    const PointF at[6] = {PointF(10, 50), PointF(20, 50), PointF(30, 50), PointF(40, 50), PointF(50, 50), PointF(60, 50)};
+    for (INT flags : {0, INT(DriverStringOptionsCmapLookup), INT(DriverStringOptionsCmapLookup | DriverStringOptionsVertical),
+                      INT(DriverStringOptionsRealizedAdvance | DriverStringOptionsLimitSubpixel)}) {
+        EXPECT_EQ(GdipDrawDriverString(graphics, hostile, 5, f, black, at, flags, nullptr), Ok) << flags;
+        EXPECT_EQ(GdipDrawDriverString(graphics, hostile, -1, f, black, at, flags, nullptr), Ok) << flags;
+        RectF bounds;
+        EXPECT_EQ(GdipMeasureDriverString(graphics, hostile, 0, f, at, flags, nullptr, &bounds), Ok) << flags;
+        EXPECT_EQ(bounds.Width, 0);
+    }
+    GpStringFormat* format = nullptr;
+    ASSERT_EQ(GdipCreateStringFormat(StringFormatFlagsDisplayFormatControl, 0, &format), Ok);
+    const CharacterRange all(0, 5);
+    ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 1, &all), Ok);
+    std::vector<std::vector<gfx::RectF>> boxes;
+    EXPECT_EQ(gdip::measureRanges(graphics, reinterpret_cast<const WCHAR*>(hostile), 5, f, RectF(0, 0, 100, 100), format, boxes),
+              Ok);
+    EXPECT_EQ(gdip::measureRanges(graphics, reinterpret_cast<const WCHAR*>(hostile), 4, f, RectF(0, 0, 100, 100), format, boxes),
+              InvalidParameter);  // the range reaches past a string of four
+    GdipDeleteStringFormat(format);
+}
