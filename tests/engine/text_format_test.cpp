@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/fonts.h"
+#include "text/glyphs.h"
 #include "text/layout.h"
 
 using namespace gfx;
@@ -107,8 +108,9 @@ TEST(TextFormat, FlagsAndTrimmingByLinesAndFittedCounts) {
                 break;
         }
         // Whatever is drawn of a trimmed line stays inside the box, less the padding.
-        if (c.trimming != Trimming::None)
+        if (c.trimming != Trimming::None) {
             EXPECT_LE(layout.extent.x + layout.extent.width, box.width + 0.01f) << c.what;
+        }
     }
     // Word trimming ends where character trimming would go on; ellipsis word ends before a space.
     LayoutFormat character, word, ellipsisWord;
@@ -217,7 +219,7 @@ TEST(TextFormat, TrailingSpacesTypographicPaddingAndControls) {
     measured.measureTrailingSpaces = true;
     const float without = layoutText(u"abc   ", font, kEm, {0, 0, 0, 0}, plain).extent.width;
     const float with = layoutText(u"abc   ", font, kEm, {0, 0, 0, 0}, measured).extent.width;
-    EXPECT_NEAR(with - without, 3 * widthOf(u" ", font), 0.01f);
+    EXPECT_NEAR(with - without, 3 * (widthOf(u"a a", font) - widthOf(u"aa", font)), 0.01f);
     plain.align = measured.align = Align::Far;
     EXPECT_LT(layoutText(u"abc   ", font, kEm, {0, 0, 200, 0}, measured).glyphs[0].origin.x,
               layoutText(u"abc   ", font, kEm, {0, 0, 200, 0}, plain).glyphs[0].origin.x - 1);
@@ -281,4 +283,38 @@ TEST(TextFormat, VerticalLinesKeepCjkUprightAndTurnLatin) {
     for (size_t i = 3; i < text.size(); ++i) EXPECT_NEAR(layout.glyphs[i].origin.y - layout.glyphs[i - 1].origin.y, kEm, 0.01f);
     EXPECT_GT(layout.glyphs[2].origin.y, layout.glyphs[1].origin.y);
     EXPECT_EQ(firstLineGlyphs(layout), 1u);  // the line runs down, not across
+}
+
+TEST(TextFormat, InkIsKeptInsideTheBoxUnlessItMayOverhang) {
+    // Without padding (the typographic layout), a glyph whose ink starts left of its pen would
+    // reach out of the box; it is moved in, unless the format lets the ink overhang.
+    const FontSpec font = fontOf("Arial");
+    const uint32_t j = glyphOf(font, U'j');
+    float left = 0, right = 0;
+    ASSERT_TRUE(glyphInkExtent(font.primary, j, &left, &right));
+    ASSERT_LT(left, 0) << "the test needs a glyph that starts left of its pen";
+    const float em = 100;
+    struct Case {
+        const char16_t* text;
+        Align align;
+        bool overhang;
+        float inkStart;  // where the first glyph's ink starts (near) or the last one's ends (far)
+    } cases[] = {
+        {u"jab", Align::Near, false, 0},
+        {u"jab", Align::Near, true, left * em},
+        {u"abj", Align::Far, false, 300},  // j's ink ends inside its advance: no move at the far side
+    };
+    for (const Case& c : cases) {
+        LayoutFormat f;
+        f.typographic = true;
+        f.noFitBlackBox = c.overhang;
+        f.align = c.align;
+        const TextLayout layout = layoutText(c.text, font, em, {0, 0, 300, 0}, f);
+        if (c.align == Align::Near) {
+            EXPECT_NEAR(layout.glyphs[0].origin.x + left * em, c.inkStart, 0.01f) << c.overhang;
+        } else {
+            const PlacedGlyph& last = layout.glyphs.back();
+            EXPECT_LE(last.origin.x + right * em, c.inkStart + 0.01f);
+        }
+    }
 }

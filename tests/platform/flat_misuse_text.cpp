@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "flat_misuse.h"
+#include "text/fonts.h"
 
 using namespace misuse;
 
@@ -19,18 +20,12 @@ GpFontCollection* privateCollection() {
     return collection;
 }
 
-// A font file: the one the generic sans-serif family draws with, read through fontconfig's
-// answer for the family's name.
-std::string fontFile() {
+// A font file: Liberation Sans, as fontconfig finds it.
+const std::string& fontFile() {
     static const std::string path = [] {
-        std::string out;
-        if (FILE* p = popen("fc-match -f '%{file}' 'Liberation Sans'", "r")) {
-            char buffer[512];
-            size_t n = fread(buffer, 1, sizeof buffer, p);
-            pclose(p);
-            out.assign(buffer, n);
-        }
-        return out;
+        auto family = gfx::text::findFamily("Liberation Sans");
+        auto choice = family ? gfx::text::chooseFace(*family, false, false) : std::nullopt;
+        return choice ? choice->file.path : std::string();
     }();
     return path;
 }
@@ -62,6 +57,14 @@ const CharacterRange ranges[2] = {CharacterRange(0, 2), CharacterRange(1, 2)};
 const UINT16 glyphText[3] = {u'A', u'b', u'c'};
 const PointF glyphPositions[3] = {PointF(1, 20), PointF(12, 20), PointF(22, 20)};
 
+// The character ranges call takes its rectangle by reference, which the table cannot make
+// hostile: the row goes through this forwarder, which takes it by pointer.
+Status measureRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font, const RectF* layoutRect,
+                     const GpStringFormat* format, INT regionCount, GpRegion** regions) {
+    if (!layoutRect) return InvalidParameter;
+    return GdipMeasureCharacterRanges(graphics, string, length, font, *layoutRect, format, regionCount, regions);
+}
+
 __attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> textRows() {
     return {
         {"GdipGetGenericFontFamilySerif", [](F& f) { f.check(GdipGetGenericFontFamilySerif, f.out<GpFontFamily>()); }},
@@ -82,9 +85,7 @@ __attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> tex
              f.check(GdipDeletePrivateFontCollection, &fresh);
          }},
         {"GdipPrivateAddFontFile",
-         [](F& f) { f.check(GdipPrivateAddFontFile, privateCollection(), fontFileW().c_str()); },
-         // The installed collection is of the same kind and refuses files.
-         {}},
+         [](F& f) { f.check(GdipPrivateAddFontFile, privateCollection(), fontFileW().c_str()); }},
         {"GdipPrivateAddMemoryFont",
          [](F& f) {
              f.check(GdipPrivateAddMemoryFont, privateCollection(), static_cast<const void*>(fontBytes().data()),
@@ -147,7 +148,7 @@ __attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> tex
          [](F& f) {
              // A format without ranges: nothing to fill, whatever the regions are.
              static GpRegion* regions[2] = {};
-             f.check(GdipMeasureCharacterRanges, f.graphics(), text, 4, f.font(), rectF, f.format(), 2, regions);
+             f.check(measureRanges, f.graphics(), text, 4, f.font(), &rectF, f.format(), 2, regions);
          }},
         {"GdipDrawDriverString",
          [](F& f) {

@@ -126,22 +126,35 @@ TEST_F(TextMoreTest, TextFollowsTheWorldTransform) {
     };
     for (const Case& c : cases) {
         clear();
-        // About the text's origin, so that the ink stays in the window.
-        setWorld(c.m11, c.m12, c.m21, c.m22, 200 - (c.m11 * 100 + c.m21 * 100), 150 - (c.m12 * 100 + c.m22 * 100));
+        // The text's origin to (tx, 150), so that the ink stays in the window.
+        const float tx = c.m11 > 0 ? 20 : c.m11 < 0 ? 380 : 200;
+        setWorld(c.m11, c.m12, c.m21, c.m22, tx - (c.m11 * 100 + c.m21 * 100), 150 - (c.m12 * 100 + c.m22 * 100));
         ASSERT_EQ(draw(u"Typeslate", f, 100, 100), Ok) << c.what;
         snapshot(std::string("world-") + c.what + ".png");
         const Ink k = ink();
         ASSERT_GT(k.pixels, 0) << c.what;
-        if (c.width > 0) EXPECT_NEAR(k.width(), c.width * upright.width(), 3 + 0.03 * c.width * upright.width()) << c.what;
-        if (c.height > 0) EXPECT_NEAR(k.width(), c.height * upright.height(), 3) << c.what;
-        if (c.width == 0) EXPECT_NEAR(k.height(), upright.width(), 3) << c.what;
-        if (c.m12 == 0) EXPECT_NEAR(k.height(), std::fabs(c.m22) * upright.height(), 3) << c.what;
+        if (c.width > 0) {
+            EXPECT_NEAR(k.width(), c.width * upright.width(), 3 + 0.03 * c.width * upright.width()) << c.what;
+        }
+        if (c.height > 0) {
+            EXPECT_NEAR(k.width(), c.height * upright.height(), 3) << c.what;
+            EXPECT_NEAR(k.height(), upright.width(), 3) << c.what;
+        } else {
+            EXPECT_NEAR(k.height(), std::fabs(c.m22) * upright.height(), 3) << c.what;
+        }
     }
-    // A shear leans the text: its ink is wider than upright by the shear times its height.
+    // A shear leans the text: an upright stem leans by the shear times its height.
+    clear();
+    setWorld(1, 0, 0, 1, 0, 0);
+    ASSERT_EQ(draw(u"l", f, 100, 100), Ok);
+    const Ink stem = ink();
     clear();
     setWorld(1, 0, -0.5f, 1, 50, 0);
-    ASSERT_EQ(draw(u"Typeslate", f, 100, 100), Ok);
-    EXPECT_NEAR(ink().width(), upright.width() + 0.5 * upright.height(), 4);
+    ASSERT_EQ(draw(u"l", f, 100, 100), Ok);
+    snapshot("world-sheared.png");
+    const Ink leaning = ink();
+    EXPECT_NEAR(leaning.width(), stem.width() + 0.5 * stem.height(), 2);
+    EXPECT_NEAR(leaning.height(), stem.height(), 1);
 }
 
 TEST_F(TextMoreTest, OutlinesAndMasksDrawTheSameText) {
@@ -376,8 +389,12 @@ TEST_F(TextMoreTest, FontsFromLogicalFontsAndDeviceContexts) {
         GdipGetFontStyle(f, &style), GdipGetFontSize(f, &size), GdipGetFontUnit(f, &unit);
         EXPECT_EQ(style, c.style);
         EXPECT_EQ(unit, UnitWorld);
-        if (c.size > 0) EXPECT_FLOAT_EQ(size, c.size);
-        else EXPECT_LT(size, -c.size), EXPECT_GT(size, -0.7f * c.size);
+        if (c.size > 0) {
+            EXPECT_FLOAT_EQ(size, c.size);
+        } else {
+            EXPECT_LT(size, -c.size);
+            EXPECT_GT(size, -0.7f * c.size);
+        }
         // Back to a logical font: the em size in pixels as a negative height.
         LOGFONTW back{};
         ASSERT_EQ(GdipGetLogFontW(f, graphics, &back), Ok);
@@ -499,9 +516,9 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     GpStringFormat* format = nullptr;
     ASSERT_EQ(GdipCreateStringFormat(0, 0, &format), Ok);
     const std::u16string text = u"Typeslate function draws a string";
-    // "Typeslate", "function" (on the first line), "s a str" (across the wrap) and a range
+    // "Typeslate", "function" (on the first line), "tion dra" (across the wrap) and a range
     // given backwards.
-    const CharacterRange ranges[4] = {CharacterRange(0, 9), CharacterRange(10, 8), CharacterRange(23, 7),
+    const CharacterRange ranges[4] = {CharacterRange(0, 9), CharacterRange(10, 8), CharacterRange(14, 8),
                                       CharacterRange(9, -9)};
     ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 4, ranges), Ok);
     const RectF box(10, 10, 200, 100);
@@ -510,7 +527,7 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     ASSERT_EQ(boxes.size(), 4u);
     ASSERT_EQ(boxes[0].size(), 1u);
     ASSERT_EQ(boxes[1].size(), 1u);
-    EXPECT_EQ(boxes[2].size(), 2u);  // a box on each line
+    ASSERT_EQ(boxes[2].size(), 2u);  // a box on each line
     const RectF measured = measure(u"Typeslate", f, RectF(10, 10, 0, 0));
     EXPECT_NEAR(boxes[0][0].x, 10 + 20.0f / 6, 0.01f);
     EXPECT_NEAR(boxes[0][0].width, measured.Width - 20.0f / 3, 0.01f);
@@ -581,4 +598,104 @@ TEST_F(TextMoreTest, DriverStringsDrawGlyphsWhereTheyAreTold) {
     EXPECT_LT(bounds.Y, 60 - 15);
     // Options that are not defined are refused.
     EXPECT_EQ(GdipDrawDriverString(graphics, chars, 4, f, black, &start, 0x100, nullptr), InvalidParameter);
+}
+
+TEST_F(TextMoreTest, FormatsThroughTheWrapperClassesAsDrawn) {
+    Graphics g(hwnd);
+    g.SetTextRenderingHint(TextRenderingHintSingleBitPerPixelGridFit);
+    Font font(u"Arial", 24, FontStyleRegular, UnitPixel);
+    SolidBrush brush(Color(255, 0, 0, 0));
+    // A hotkey underline under the first letter only.
+    StringFormat hotkeys;
+    ASSERT_EQ(hotkeys.SetHotkeyPrefix(HotkeyPrefixShow), Ok);
+    EXPECT_EQ(hotkeys.GetHotkeyPrefix(), HotkeyPrefixShow);
+    ASSERT_EQ(g.DrawString(u"&File", -1, &font, PointF(20, 20), &hotkeys, &brush), Ok);
+    snapshot("hotkey.png");
+    RectF whole, first;
+    StringFormat typographic(StringFormat::GenericTypographic());
+    ASSERT_EQ(g.MeasureString(u"F", -1, &font, PointF(0, 0), &typographic, &first), Ok);
+    const Ink text = ink();
+    // The row of the underline: dark from the start of the F to its advance, and no further.
+    int underlineRow = -1;
+    for (int y = text.bottom; y > text.top && underlineRow < 0; --y) {
+        int dark = 0;
+        for (int x = text.left; x <= text.right; ++x) dark += ((pixel(x, y) >> 8) & 0xFF) < 128;
+        if (dark >= int(first.Width) - 2) underlineRow = y;
+    }
+    ASSERT_GT(underlineRow, 0);
+    const Ink under = ink(0, underlineRow, 400, underlineRow + 1);
+    EXPECT_NEAR(under.width(), first.Width, 2);
+    EXPECT_LT(under.right, text.right - 20);  // not under "ile"
+
+    // An ellipsis keeps a long line inside its box.
+    clear();
+    StringFormat ellipsis(StringFormatFlagsNoWrap);
+    ASSERT_EQ(ellipsis.SetTrimming(StringTrimmingEllipsisCharacter), Ok);
+    EXPECT_EQ(ellipsis.GetTrimming(), StringTrimmingEllipsisCharacter);
+    const RectF box(20, 100, 150, 40);
+    ASSERT_EQ(g.DrawString(u"A line much too long for its box", -1, &font, box, &ellipsis, &brush), Ok);
+    snapshot("ellipsis.png");
+    const Ink trimmed = ink();
+    EXPECT_GT(trimmed.pixels, 100);
+    EXPECT_LE(trimmed.right, 170);
+    INT fitted = 0, lines = 0;
+    ASSERT_EQ(g.MeasureString(u"A line much too long for its box", -1, &font, box, &ellipsis, &whole, &fitted, &lines), Ok);
+    EXPECT_EQ(lines, 1);
+    EXPECT_LT(fitted, 20);
+    EXPECT_GT(fitted, 5);
+
+    // Tab stops through the wrapper: the text after the tab starts at the stop.
+    clear();
+    StringFormat tabs;
+    const REAL stops[1] = {120};
+    ASSERT_EQ(tabs.SetTabStops(0, 1, stops), Ok);
+    EXPECT_EQ(tabs.GetTabStopCount(), 1);
+    ASSERT_EQ(g.DrawString(u"a\tI", -1, &font, PointF(20, 200), &tabs, &brush), Ok);
+    const Ink afterTab = ink(60, 190, 400, 240);
+    EXPECT_NEAR(afterTab.left, 20 + 4 + 120 + 2, 3);  // padding, the stop, the I's side bearing
+}
+
+TEST_F(TextMoreTest, TruncatedAndHostileInputDrawsNothingOrRefuses) {
+    // Font data cut short at any length: refused, or added and then drawn without harm.
+    std::ifstream in(fontFileOf("Liberation Sans"), std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40000u);
+    for (size_t cut : {size_t(4), size_t(12), size_t(300), size_t(5000), size_t(40000), bytes.size() / 2}) {
+        GpFontCollection* c = nullptr;
+        ASSERT_EQ(GdipNewPrivateFontCollection(&c), Ok);
+        const Status s = GdipPrivateAddMemoryFont(c, bytes.data(), INT(cut));
+        EXPECT_TRUE(s == Ok || s == NotTrueTypeFont) << cut << ": " << s;
+        GpFontFamily* list[1] = {};
+        INT found = 0;
+        if (s == Ok && GdipGetFontCollectionFamilyList(c, 1, list, &found) == Ok && found == 1) {
+            GpFont* f = nullptr;
+            if (GdipCreateFont(list[0], 20, FontStyleUnderline, UnitPixel, &f) == Ok) {
+                EXPECT_EQ(draw(u"Cut short 한글", f, 10, 10), Ok) << cut;
+                GdipDeleteFont(f);
+            }
+        }
+        GdipDeletePrivateFontCollection(&c);
+    }
+    // Driver strings and ranges over unpaired surrogates, controls and lengths that stop early.
+    GpFont* f = font(u"Arial", 20);
+    const UINT16 hostile[6] = {0xD800, u'a', 0xDC00, 0x0001, 0xDBFF, 0};
+    const PointF at[6] = {PointF(10, 50), PointF(20, 50), PointF(30, 50), PointF(40, 50), PointF(50, 50), PointF(60, 50)};
+    for (INT flags : {0, INT(DriverStringOptionsCmapLookup), INT(DriverStringOptionsCmapLookup | DriverStringOptionsVertical),
+                      INT(DriverStringOptionsRealizedAdvance | DriverStringOptionsLimitSubpixel)}) {
+        EXPECT_EQ(GdipDrawDriverString(graphics, hostile, 5, f, black, at, flags, nullptr), Ok) << flags;
+        EXPECT_EQ(GdipDrawDriverString(graphics, hostile, -1, f, black, at, flags, nullptr), Ok) << flags;
+        RectF bounds;
+        EXPECT_EQ(GdipMeasureDriverString(graphics, hostile, 0, f, at, flags, nullptr, &bounds), Ok) << flags;
+        EXPECT_EQ(bounds.Width, 0);
+    }
+    GpStringFormat* format = nullptr;
+    ASSERT_EQ(GdipCreateStringFormat(StringFormatFlagsDisplayFormatControl, 0, &format), Ok);
+    const CharacterRange all(0, 5);
+    ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 1, &all), Ok);
+    std::vector<std::vector<gfx::RectF>> boxes;
+    EXPECT_EQ(gdip::measureRanges(graphics, reinterpret_cast<const WCHAR*>(hostile), 5, f, RectF(0, 0, 100, 100), format, boxes),
+              Ok);
+    EXPECT_EQ(gdip::measureRanges(graphics, reinterpret_cast<const WCHAR*>(hostile), 4, f, RectF(0, 0, 100, 100), format, boxes),
+              InvalidParameter);  // the range reaches past a string of four
+    GdipDeleteStringFormat(format);
 }

@@ -55,7 +55,8 @@ GpStatus prepare(GpGraphics* graphics, const UINT16* text, INT length, const GpF
     r.layout.emSize = em;
     r.layout.vertical = vertical;
     const float perUnit = em / float(face.face->unitsPerEm);
-    gfx::PointF pen{positions[0].X, positions[0].Y};
+    // An empty string reads no position.
+    gfx::PointF pen = n ? gfx::PointF{positions[0].X, positions[0].Y} : gfx::PointF{};
     for (size_t i = 0; i < n; ++i) {
         // Each element has its position, the second unit of a surrogate pair too (unused).
         uint32_t glyph = text[i];
@@ -88,11 +89,12 @@ GpStatus WINGDIPAPI GdipDrawDriverString(GpGraphics* graphics, const UINT16* tex
     if (!b) return InvalidParameter;
     gdip::Target t;
     if (r.layout.glyphs.empty() || !t.resolve(*r.graphics)) return Ok;
-    gfx::Matrix world = r.transform;
-    world.multiply(t.state.world, gfx::MatrixOrder::Append);
+    gfx::RenderState state = t.state;
+    state.world = r.transform;
+    state.world.multiply(t.state.world, gfx::MatrixOrder::Append);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, r.layout, world, gdip::glyphMode(r.graphics->textHint), t.state.clip,
-                                           *paint, r.graphics->textContrast);
+    const bool drawn =
+        gfx::text::drawText(t.surface, r.layout, state, gdip::glyphMode(r.graphics->textHint), *paint, r.graphics->textContrast);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }

@@ -120,6 +120,8 @@ gfx::text::GlyphMode glyphMode(TextRenderingHint hint) {
 
 gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     gfx::text::LayoutFormat f;
+    // No format lays text out as the generic default format does, trimming at a character.
+    f.trimming = gfx::text::Trimming::Character;
     if (!format) return f;
     f.align = gfx::text::Align(format->align);
     f.lineAlign = gfx::text::Align(format->lineAlign);
@@ -130,6 +132,7 @@ gfx::text::LayoutFormat gdip::layoutFormat(const GpStringFormat* format) {
     f.noClip = (format->flags & StringFormatFlagsNoClip) != 0;
     f.measureTrailingSpaces = (format->flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
     f.displayFormatControl = (format->flags & StringFormatFlagsDisplayFormatControl) != 0;
+    f.noFitBlackBox = (format->flags & StringFormatFlagsNoFitBlackBox) != 0;
     f.trimming = gfx::text::Trimming(format->trimming);
     f.hotkey = gfx::text::Hotkey(format->hotkeyPrefix);
     f.typographic = format->typographic;
@@ -473,13 +476,14 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const gfx::text::LayoutFormat lf = gdip::layoutFormat(r.format, em);
     const gfx::text::TextLayout layout = gfx::text::layoutText(r.text, r.font->spec, em, r.box, lf);
     // A layout rectangle with an area clips what is drawn to it.
-    gfx::IntRect clip = t.state.clip;
+    gfx::RenderState state = t.state;
     gfx::IntRect box;
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
-    if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box)) clip = clip.intersect(box);
+    if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box))
+        state.clip = state.clip.intersect(box);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint,
-                                               r.graphics->textContrast);
+    const bool drawn = gfx::text::drawText(t.surface, layout, state, glyphMode(r.graphics->textHint), *paint,
+                                           r.graphics->textContrast);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }

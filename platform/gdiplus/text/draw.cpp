@@ -54,6 +54,8 @@ const uint8_t* contrastTable(unsigned contrast) {
     return tables[contrast];
 }
 
+// Where a glyph mask's coverage meets the surface: every masked glyph passes here (outlines,
+// underlines and strikeouts go through fillPath with the same render state).
 void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const IntRect& clip, Blitter& blitter,
               Paint& paint, std::vector<uint32_t>& row, const uint8_t* gamma, std::vector<uint8_t>& corrected) {
     const IntRect box{x0, y0, x0 + mask.width, y0 + mask.height};
@@ -130,12 +132,20 @@ Path decorationOutlines(const TextLayout& layout, const Matrix& world, bool snap
 
 bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
               Paint& paint, unsigned contrast) {
-    const IntRect bounds = clip.intersect(surface.bounds());
-    if (bounds.empty() || (layout.glyphs.empty() && layout.decorations.empty())) return true;
-    float scale = 0;
-    const bool masks = uniformScale(world, &scale) && layout.emSize * scale <= kMaxMaskEm;
     RenderState state;
     state.world = world;
+    state.clip = clip;
+    return drawText(surface, layout, state, mode, paint, contrast);
+}
+
+bool drawText(Surface& surface, const TextLayout& layout, const RenderState& target, GlyphMode mode, Paint& paint,
+              unsigned contrast) {
+    const IntRect bounds = target.clip.intersect(surface.bounds());
+    if (bounds.empty() || (layout.glyphs.empty() && layout.decorations.empty())) return true;
+    const Matrix& world = target.world;
+    float scale = 0;
+    const bool masks = uniformScale(world, &scale) && layout.emSize * scale <= kMaxMaskEm;
+    RenderState state = target;
     state.antialias = mode != GlyphMode::Mono && mode != GlyphMode::MonoHinted;
     state.clip = bounds;
     if (!layout.decorations.empty()) {

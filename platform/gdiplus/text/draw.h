@@ -4,6 +4,7 @@
 
 #include "geometry/matrix.h"
 #include "paint/paint.h"
+#include "raster/render.h"
 #include "raster/surface.h"
 #include "text/glyphs.h"
 #include "text/layout.h"
@@ -17,6 +18,10 @@ namespace gfx::text {
 // False when drawn as outlines that would flatten past the engine's bound (nothing is drawn).
 bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
               Paint& paint, unsigned contrast = 4);
+// The same under a whole render state: its world transform, clip rectangle and clip mask, which
+// glyphs filled as outlines honour as any shape does (glyph masks take the clip rectangle).
+bool drawText(Surface& surface, const TextLayout& layout, const RenderState& state, GlyphMode mode, Paint& paint,
+              unsigned contrast = 4);
 
 // The outlines of every glyph of a layout, in world units.
 Path layoutOutlines(const TextLayout& layout);

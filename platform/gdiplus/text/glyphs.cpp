@@ -203,6 +203,20 @@ bool appendGlyphOutline(const StyledFace& face, uint32_t glyph, float em, PointF
     return ok;
 }
 
+bool glyphInkExtent(const StyledFace& face, uint32_t glyph, float* left, float* right) {
+    if (!face.face || !face.face->ft) return false;
+    FT_Face ft = face.face->ft;
+    if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) return false;
+    FT_GlyphSlot slot = ft->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return false;
+    styleOutline(&slot->outline, face, FT_Pos(std::lround(kSyntheticBoldStrength * float(face.face->unitsPerEm))), false);
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    *left = float(box.xMin) / float(face.face->unitsPerEm);
+    *right = float(box.xMax) / float(face.face->unitsPerEm);
+    return true;
+}
+
 void clearGlyphCache() {
     Cache& c = cache();
     c.masks.clear();

@@ -40,6 +40,10 @@ const GlyphMask* glyphMask(const StyledFace& face, uint32_t glyph, float emPixel
 // turned a quarter clockwise if asked. False when the glyph has no outline.
 bool appendGlyphOutline(const StyledFace& face, uint32_t glyph, float em, PointF origin, bool turned, Path& path);
 
+// How far the ink of a glyph (its synthetic styles included) reaches left of its pen position and
+// right of it, in ems: left is negative when the ink starts before the pen. False without ink.
+bool glyphInkExtent(const StyledFace& face, uint32_t glyph, float* left, float* right);
+
 // Drops every cached mask (the tests use it to count rasterisations).
 void clearGlyphCache();
 // How many masks have been rendered since start-up.

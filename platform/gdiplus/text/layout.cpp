@@ -1,5 +1,7 @@
 #include "text/layout.h"
 
+#include "text/glyphs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -50,8 +52,12 @@ bool isUpright(char32_t c) {
 
 class TabStops {
 public:
-    TabStops(const LayoutFormat& f, float em) : first(f.firstTabOffset * em), stops(f.tabStops), em(em) {
-        for (float& s : stops) s *= em;
+    TabStops(const LayoutFormat& f, float em) : em(em) {
+        // The stops as positions along the line, for a binary search per tab.
+        float stop = f.firstTabOffset * em;
+        for (float d : f.tabStops) stops.push_back(stop += d * em);
+        last = f.tabStops.empty() ? 0 : f.tabStops.back() * em;
+        sorted = std::is_sorted(stops.begin(), stops.end());
     }
     // The first stop past x (measured from the line's start); x itself when there is none.
     float next(float x) const {
@@ -60,19 +66,22 @@ public:
             const float step = 4 * em;
             return (std::floor((x + eps) / step) + 1) * step;
         }
-        float stop = first;
-        for (float d : stops) {
-            stop += d;
-            if (stop > x + eps) return stop;
+        // Distances may be negative: the first stop past x in the order given.
+        if (sorted) {
+            auto it = std::upper_bound(stops.begin(), stops.end(), x + eps);
+            if (it != stops.end()) return *it;
+        } else {
+            for (float stop : stops)
+                if (stop > x + eps) return stop;
         }
-        const float last = stops.back();
         if (!(last > eps)) return x;
-        return stop + (std::floor((x + eps - stop) / last) + 1) * last;
+        return stops.back() + (std::floor((x + eps - stops.back()) / last) + 1) * last;
     }
 
 private:
-    float first;
     std::vector<float> stops;
+    float last = 0;
+    bool sorted = true;
     float em;
 };
 
@@ -335,6 +344,30 @@ TextLayout layoutText(std::u16string_view original, const FontSpec& font, float 
     auto decorate = [&](float u0, float u1, float v, float thickness) {
         if (u1 > u0 && thickness > 0) layout.decorations.push_back(Decoration{toWorld(u0, v), toWorld(u1, v), thickness});
     };
+    // How far a line must move to keep the ink of its first and last glyphs inside [0, frameU]
+    // (when the line fits at all).
+    auto overhangShift = [&](const Line& l, const std::vector<Unit>& units, const std::vector<ShapedGlyph>& glyphs,
+                             float start, float frame) {
+        if (l.unitEnd <= l.unitBegin || l.ellipsis) return 0.0f;
+        const Unit& first = units[l.unitBegin];
+        size_t lastUnit = l.unitEnd;
+        while (lastUnit > l.unitBegin && units[lastUnit - 1].space) --lastUnit;
+        if (first.glyphEnd <= first.glyphBegin || lastUnit == l.unitBegin) return 0.0f;
+        const Unit& last = units[lastUnit - 1];
+        float left = 0, right = 0, a = 0, b = 0;
+        float inkStart = start, inkEnd = start + l.width;
+        const ShapedGlyph& g0 = glyphs[first.glyphBegin];
+        if (glyphInkExtent(g0.face, g0.glyph, &left, &right)) inkStart = start + (g0.dx + left) * emSize;
+        if (last.glyphEnd > last.glyphBegin) {
+            const ShapedGlyph& g1 = glyphs[last.glyphEnd - 1];
+            if (glyphInkExtent(g1.face, g1.glyph, &a, &b))
+                inkEnd = std::max(inkEnd, start + l.width - g1.advance * emSize + (g1.dx + b) * emSize);
+        }
+        if (inkEnd - inkStart > frame) return 0.0f;
+        if (inkStart < 0) return -inkStart;
+        if (inkEnd > frame) return frame - inkEnd;
+        return 0.0f;
+    };
     // An upright glyph stands in an em box centred on the line, its top at the pen.
     const float uprightAscent = emSize * metrics.ascent / std::max(metrics.ascent + metrics.descent, 1e-3f);
     const float underlineV = -metrics.underlinePosition * emSize;
@@ -349,6 +382,8 @@ TextLayout layoutText(std::u16string_view original, const FontSpec& font, float 
         float lineStart;
         if (frameU > 0) lineStart = padding + alignOffset(align, frameU - 2 * padding, line.width);
         else lineStart = align == Align::Near ? padding : align == Align::Center ? -line.width / 2 : -padding - line.width;
+        if (frameU > 0 && !format.noFitBlackBox && !format.vertical && !gdi)
+            lineStart += overhangShift(line, units, glyphs, lineStart, frameU);
         if (gdi) lineStart = std::round(lineStart);
         minU = std::min(minU, lineStart - padding);
         maxU = std::max(maxU, lineStart + line.width + padding);

@@ -42,6 +42,9 @@ struct LayoutFormat {
     bool measureTrailingSpaces = false;  // spaces at the end of a line count in its width
     bool typographic = false;            // no padding before and after the lines
     bool displayFormatControl = false;   // invisible format and control characters drawn as glyphs
+    // Ink may reach past the box's sides; without it, a line whose first or last glyph would
+    // overhang a box with a width is moved inside it, where it fits.
+    bool noFitBlackBox = false;
     // Tab stops, in the units of the em size: the first at firstTabOffset + tabStops[0], each
     // next one the following distance further, the last distance repeating. Without stops a tab
     // goes to the next multiple of four ems.
