@@ -30,6 +30,7 @@ PROGRAMS = [
     ("coordshift", "Coordshift", "Points mapped through a scaling matrix."),
     ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
     ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
+    ("shapegallery", "Shapegallery", "Example: shapes, compound pens, arrow caps, blended and path gradients."),
 ]
 
 
