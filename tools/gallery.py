@@ -32,6 +32,7 @@ PROGRAMS = [
     ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
     ("backbuffer", "Backbuffer", "Example: a bouncing ball drawn into a memory DC and copied with BitBlt."),
     ("turnpetal", "Turnpetal", "Example: petals turned with the world transform, Save/Restore and a container."),
+    ("shapegallery", "Shapegallery", "Example: shapes, compound pens, arrow caps, blended and path gradients."),
 ]
 
 

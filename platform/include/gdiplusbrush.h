@@ -7,6 +7,8 @@
 
 namespace Gdiplus {
 
+class GraphicsPath;
+
 class Graphics;
 class Pen;
 
@@ -356,6 +358,72 @@ public:
     }
     Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend) {
         return SetStatus(GdipRotateRadiashadeTransform(nativeBrush, angle, order));
+    }
+
+    // Made from a path: its figures, curves flattened, are the boundary (defined with GraphicsPath).
+    explicit RadiashadeBrush(const GraphicsPath* path);
+    // The boundary path; a new one resets the surround colours and the centre point.
+    Status GetGraphicsPath(GraphicsPath* path) const;
+    Status SetGraphicsPath(const GraphicsPath* path);
+
+    // The focus: the boundary scaled about the centre point, inside which the centre colour fills.
+    Status SetFocusScales(REAL xScale, REAL yScale) {
+        return SetStatus(GdipSetRadiashadeFocusScales(nativeBrush, xScale, yScale));
+    }
+    Status GetFocusScales(REAL* xScale, REAL* yScale) const {
+        return SetStatus(GdipGetRadiashadeFocusScales(nativeBrush, xScale, yScale));
+    }
+    // Blends: the factor of the centre colour at positions from the boundary (0) to the centre (1).
+    Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count) {
+        return SetStatus(GdipSetRadiashadeBlend(nativeBrush, blendFactors, blendPositions, count));
+    }
+    INT GetBlendCount() const {
+        INT count = 0;
+        SetStatus(GdipGetRadiashadeBlendCount(nativeBrush, &count));
+        return count;
+    }
+    Status GetBlend(REAL* blendFactors, REAL* blendPositions, INT count) const {
+        return SetStatus(GdipGetRadiashadeBlend(nativeBrush, blendFactors, blendPositions, count));
+    }
+    Status SetBlendBellShape(REAL focus, REAL scale = 1.0f) {
+        return SetStatus(GdipSetRadiashadeSigmaBlend(nativeBrush, focus, scale));
+    }
+    Status SetBlendTriangularShape(REAL focus, REAL scale = 1.0f) {
+        return SetStatus(GdipSetRadiashadeLinearBlend(nativeBrush, focus, scale));
+    }
+    // Preset colours from the boundary (position 0) to the centre (position 1).
+    Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count) {
+        if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        for (INT i = 0; i < count; ++i) argb[i] = presetColors[i].GetValue();
+        const Status s = SetStatus(GdipSetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count));
+        GdipFree(argb);
+        return s;
+    }
+    INT GetInterpolationColorCount() const {
+        INT count = 0;
+        SetStatus(GdipGetRadiashadePresetBlendCount(nativeBrush, &count));
+        return count;
+    }
+    Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const {
+        if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        const INT have = GetInterpolationColorCount();
+        const Status s = SetStatus(GdipGetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count));
+        if (s == Ok)
+            for (INT i = 0; i < have && i < count; ++i) presetColors[i].SetValue(argb[i]);
+        GdipFree(argb);
+        return s;
+    }
+    Status SetGammaCorrection(BOOL useGammaCorrection) {
+        return SetStatus(GdipSetRadiashadeGammaCorrection(nativeBrush, useGammaCorrection));
+    }
+    BOOL GetGammaCorrection() const {
+        BOOL useGammaCorrection = FALSE;
+        SetStatus(GdipGetRadiashadeGammaCorrection(nativeBrush, &useGammaCorrection));
+        return useGammaCorrection;
     }
 };
 

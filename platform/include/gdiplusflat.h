@@ -562,6 +562,31 @@ GpStatus WINGDIPAPI GdipRotateTextureTransform(GpTexture* brush, REAL angle, Gdi
 // Images: drawn every way, bitmaps in every format, locked bits, encoders and saving.
 
 // Path gradients from paths, focus scales and blends; image attribute options; outlines.
+GpStatus WINGDIPAPI GdipCreateRadiashadeFromPath(const GpPath* path, GpRadiashade** brush);
+GpStatus WINGDIPAPI GdipGetRadiashadePath(GpRadiashade* brush, GpPath* path);
+GpStatus WINGDIPAPI GdipSetRadiashadePath(GpRadiashade* brush, GpPath* path);
+GpStatus WINGDIPAPI GdipSetRadiashadeFocusScales(GpRadiashade* brush, REAL xScale, REAL yScale);
+GpStatus WINGDIPAPI GdipGetRadiashadeFocusScales(GpRadiashade* brush, REAL* xScale, REAL* yScale);
+GpStatus WINGDIPAPI GdipSetRadiashadeBlend(GpRadiashade* brush, const REAL* blend, const REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipGetRadiashadeBlendCount(GpRadiashade* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetRadiashadeBlend(GpRadiashade* brush, REAL* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetRadiashadePresetBlend(GpRadiashade* brush, const ARGB* blend, const REAL* positions,
+                                                 INT count);
+GpStatus WINGDIPAPI GdipGetRadiashadePresetBlendCount(GpRadiashade* brush, INT* count);
+GpStatus WINGDIPAPI GdipGetRadiashadePresetBlend(GpRadiashade* brush, ARGB* blend, REAL* positions, INT count);
+GpStatus WINGDIPAPI GdipSetRadiashadeSigmaBlend(GpRadiashade* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetRadiashadeLinearBlend(GpRadiashade* brush, REAL focus, REAL scale);
+GpStatus WINGDIPAPI GdipSetRadiashadeGammaCorrection(GpRadiashade* brush, BOOL useGammaCorrection);
+GpStatus WINGDIPAPI GdipGetRadiashadeGammaCorrection(GpRadiashade* brush, BOOL* useGammaCorrection);
+GpStatus WINGDIPAPI GdipSetImageAttributesColorKeys(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                    BOOL enableFlag, ARGB colorLow, ARGB colorHigh);
+GpStatus WINGDIPAPI GdipSetImageAttributesRemapTable(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                     BOOL enableFlag, UINT mapSize, const Gdiplus::ColorMap* map);
+GpStatus WINGDIPAPI GdipSetImageAttributesOutputChannel(GpImageAttributes* imageattr, Gdiplus::ColorAdjustType type,
+                                                        BOOL enableFlag, Gdiplus::ColorChannelFlags channelFlags);
+GpStatus WINGDIPAPI GdipSetImageAttributesWrapMode(GpImageAttributes* imageattr, Gdiplus::WrapMode wrap, ARGB argb,
+                                                   BOOL clamp);
+GpStatus WINGDIPAPI GdipWindingModeOutline(GpPath* path, GpMatrix* matrix, REAL flatness);
 
 // Text: formats, trimming, tab stops, families, private collections, driver strings.
 struct GpRegion;

@@ -51,6 +51,30 @@ public:
         return SetStatus(GdipSetImageAttributesGamma(nativeImageAttr, type, FALSE, 0.0f));
     }
 
+    // Pixels whose red, green and blue each lie between the two colours' are not drawn.
+    Status SetColorKey(const Color& colorLow, const Color& colorHigh, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesColorKeys(nativeImageAttr, type, TRUE, colorLow.GetValue(),
+                                                         colorHigh.GetValue()));
+    }
+    Status ClearColorKey(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesColorKeys(nativeImageAttr, type, FALSE, 0, 0));
+    }
+    Status SetRemapTable(UINT mapSize, const ColorMap* map, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesRemapTable(nativeImageAttr, type, TRUE, mapSize, map));
+    }
+    Status ClearRemapTable(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesRemapTable(nativeImageAttr, type, FALSE, 0, nullptr));
+    }
+    Status SetOutputChannel(ColorChannelFlags channelFlags, ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesOutputChannel(nativeImageAttr, type, TRUE, channelFlags));
+    }
+    Status ClearOutputChannel(ColorAdjustType type = ColorAdjustTypeDefault) {
+        return SetStatus(GdipSetImageAttributesOutputChannel(nativeImageAttr, type, FALSE, ColorChannelFlagsLast));
+    }
+    Status SetWrapMode(WrapMode wrap, const Color& color = Color(), BOOL clamp = FALSE) {
+        return SetStatus(GdipSetImageAttributesWrapMode(nativeImageAttr, wrap, color.GetValue(), clamp));
+    }
+
 protected:
     ImageAttributes(GpImageAttributes* attributes, Status status) : nativeImageAttr(attributes) { lastResult = status; }
 

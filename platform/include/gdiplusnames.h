@@ -55,6 +55,52 @@ inline GpStatus GdipSetPathGradientWrapMode(GpPathGradient* brush, Gdiplus::Wrap
 inline GpStatus GdipGetPathGradientWrapMode(GpPathGradient* brush, Gdiplus::WrapMode* wrapMode) {
     return GdipGetRadiashadeWrapMode(brush, wrapMode);
 }
+inline GpStatus GdipCreatePathGradientFromPath(const GpPath* path, GpPathGradient** brush) {
+    return GdipCreateRadiashadeFromPath(path, brush);
+}
+inline GpStatus GdipGetPathGradientPath(GpPathGradient* brush, GpPath* path) {
+    return GdipGetRadiashadePath(brush, path);
+}
+inline GpStatus GdipSetPathGradientPath(GpPathGradient* brush, GpPath* path) {
+    return GdipSetRadiashadePath(brush, path);
+}
+inline GpStatus GdipSetPathGradientFocusScales(GpPathGradient* brush, REAL xScale, REAL yScale) {
+    return GdipSetRadiashadeFocusScales(brush, xScale, yScale);
+}
+inline GpStatus GdipGetPathGradientFocusScales(GpPathGradient* brush, REAL* xScale, REAL* yScale) {
+    return GdipGetRadiashadeFocusScales(brush, xScale, yScale);
+}
+inline GpStatus GdipSetPathGradientBlend(GpPathGradient* brush, const REAL* blend, const REAL* positions, INT count) {
+    return GdipSetRadiashadeBlend(brush, blend, positions, count);
+}
+inline GpStatus GdipGetPathGradientBlendCount(GpPathGradient* brush, INT* count) {
+    return GdipGetRadiashadeBlendCount(brush, count);
+}
+inline GpStatus GdipGetPathGradientBlend(GpPathGradient* brush, REAL* blend, REAL* positions, INT count) {
+    return GdipGetRadiashadeBlend(brush, blend, positions, count);
+}
+inline GpStatus GdipSetPathGradientPresetBlend(GpPathGradient* brush, const ARGB* blend, const REAL* positions,
+                                               INT count) {
+    return GdipSetRadiashadePresetBlend(brush, blend, positions, count);
+}
+inline GpStatus GdipGetPathGradientPresetBlendCount(GpPathGradient* brush, INT* count) {
+    return GdipGetRadiashadePresetBlendCount(brush, count);
+}
+inline GpStatus GdipGetPathGradientPresetBlend(GpPathGradient* brush, ARGB* blend, REAL* positions, INT count) {
+    return GdipGetRadiashadePresetBlend(brush, blend, positions, count);
+}
+inline GpStatus GdipSetPathGradientSigmaBlend(GpPathGradient* brush, REAL focus, REAL scale) {
+    return GdipSetRadiashadeSigmaBlend(brush, focus, scale);
+}
+inline GpStatus GdipSetPathGradientLinearBlend(GpPathGradient* brush, REAL focus, REAL scale) {
+    return GdipSetRadiashadeLinearBlend(brush, focus, scale);
+}
+inline GpStatus GdipSetPathGradientGammaCorrection(GpPathGradient* brush, BOOL useGammaCorrection) {
+    return GdipSetRadiashadeGammaCorrection(brush, useGammaCorrection);
+}
+inline GpStatus GdipGetPathGradientGammaCorrection(GpPathGradient* brush, BOOL* useGammaCorrection) {
+    return GdipGetRadiashadeGammaCorrection(brush, useGammaCorrection);
+}
 
 namespace Gdiplus {
 using PathGradientBrush = RadiashadeBrush;

@@ -91,6 +91,10 @@ public:
     Status Flatten(const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault) {
         return SetStatus(GdipFlattenPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
     }
+    // The path becomes the boundary of the area it fills under its fill mode, in lines.
+    Status Outline(const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault) {
+        return SetStatus(GdipWindingModeOutline(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
+    }
     // The path becomes the outline of what the pen draws along it.
     Status Widen(const Pen* pen, const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault) {
         return SetStatus(GdipWidenPath(nativePath, pen ? pen->nativePen : nullptr,
@@ -260,6 +264,7 @@ protected:
     friend class Graphics;
     friend class GraphicsPathIterator;
     friend class CustomLineCap;
+    friend class RadiashadeBrush;
 };
 
 // Walks a path's figures, runs of one segment kind and marker sections. It works on a copy of
@@ -331,5 +336,17 @@ public:
 protected:
     GpPathIterator* nativeIterator = nullptr;
 };
+
+inline RadiashadeBrush::RadiashadeBrush(const GraphicsPath* path) {
+    GpRadiashade* brush = nullptr;
+    lastResult = GdipCreateRadiashadeFromPath(path ? path->nativePath : nullptr, &brush);
+    SetNativeBrush(brush);
+}
+inline Status RadiashadeBrush::GetGraphicsPath(GraphicsPath* path) const {
+    return SetStatus(GdipGetRadiashadePath(nativeBrush, path ? path->nativePath : nullptr));
+}
+inline Status RadiashadeBrush::SetGraphicsPath(const GraphicsPath* path) {
+    return SetStatus(GdipSetRadiashadePath(nativeBrush, path ? path->nativePath : nullptr));
+}
 
 }  // namespace Gdiplus

@@ -141,6 +141,15 @@ public:
 
 // Image attribute options.
 
+// The ink channel that SetOutputChannel draws, as a grey level: cyan, magenta, yellow or black.
+enum ColorChannelFlags : INT {
+    ColorChannelFlagsC = 0,
+    ColorChannelFlagsM = 1,
+    ColorChannelFlagsY = 2,
+    ColorChannelFlagsK = 3,
+    ColorChannelFlagsLast = 4,
+};
+
 enum FillMode : INT { FillModeAlternate = 0, FillModeWinding = 1 };
 
 enum MatrixOrder : INT { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
@@ -374,6 +383,12 @@ public:
 
 protected:
     ARGB Argb;
+};
+
+// One entry of an image-attributes remap table: pixels of the old colour are drawn in the new.
+struct ColorMap {
+    Color oldColor;
+    Color newColor;
 };
 
 }  // namespace Gdiplus

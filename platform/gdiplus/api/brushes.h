@@ -56,17 +56,36 @@ struct TextureFill final : GpBrush {
     gfx::Matrix transform;
 };
 
-// A path gradient made from points. `surroundCount` is how many surround colours were set: the
-// shape's colour list has one per point, the last set one repeated to the end.
+// A path gradient made from points or from a path. Its points are the points given, or the
+// path's points (curve control points included); `surround` holds one colour per point (the
+// last set one repeated to the end), `surroundCount` how many were set. The shape is the
+// boundary with curves flattened: each of its points takes its colour from the brush points
+// that `sources` names (none for a brush from points: the shape's points are the brush's).
 struct Radiashade final : GpBrush {
+    // A shape point between brush points `from` and `to`, a fraction `at` of the way.
+    struct Source {
+        uint32_t from, to;
+        float at;
+    };
     BrushType type() const override { return BrushTypePathGradient; }
     std::unique_ptr<GpBrush> clone() const override;
     std::unique_ptr<gfx::Paint> makePaint(const gfx::Matrix& world) const override;
+    // The shape's colours from `surround`.
+    void updateColors();
     gfx::PathGradientShape shape;
+    gfx::Path boundary;  // what GdipGetRadiashadePath hands out
+    std::vector<ARGB> surround;
+    std::vector<Source> sources;
     int surroundCount = 1;
     WrapMode wrap = WrapModeClamp;
     // Brush space to world, applied before the world transform.
     gfx::Matrix transform;
 };
+
+// The centre of the area of polygons (a polygon ends at each of `figureEnds`, or all the points
+// make one); for polygons of no area, the mean of their points.
+gfx::PointF areaCentre(const std::vector<gfx::PointF>& points, const std::vector<uint32_t>& figureEnds);
+// The bounding rectangle of points, at least one.
+gfx::RectF pointBounds(const std::vector<gfx::PointF>& points);
 
 }  // namespace gdip

@@ -52,16 +52,28 @@ GpStatus WINGDIPAPI GdipIsOutlineVisiblePathPoint(GpPath* path, REAL x, REAL y, 
     if (!pn) return InvalidParameter;
     gfx::StrokeStyle style = pn->style;
     style.width = pn->width;
+    gfx::Path shaped;
+    const gfx::Path* stroked = &p->path;
     if (pn->unit != UnitWorld) {
         // A width in a fixed unit does not follow the world transform: the stroke is made in
         // device space, as drawing makes it.
         style.width = pn->width * gdip::pixelsPerUnit(pn->unit);
-        gfx::Path device = p->path;
-        device.transform(world);
-        *result = gfx::strokeContains(device, style, gfx::Matrix(), point) ? TRUE : FALSE;
-        return Ok;
+        shaped = p->path;
+        shaped.transform(world);
+        world = gfx::Matrix();
+        stroked = &shaped;
     }
-    *result = gfx::strokeContains(p->path, style, world, point) ? TRUE : FALSE;
+    // The pen's transform shapes the nib as drawing shapes it: a round nib strokes the path taken
+    // back through the transform's linear part, and the stroke goes forward through it.
+    gfx::Matrix nib = pn->transform, unshape;
+    nib.dx = nib.dy = 0;
+    if (!nib.isIdentity() && (unshape = nib).invert()) {
+        if (stroked != &shaped) shaped = p->path;
+        shaped.transform(unshape);
+        stroked = &shaped;
+        world = gfx::Matrix::product(nib, world);
+    }
+    *result = gfx::strokeContains(*stroked, style, world, point) ? TRUE : FALSE;
     return Ok;
 }
 

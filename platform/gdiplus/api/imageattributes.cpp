@@ -2,6 +2,8 @@
 #include "api/imageattributes.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Gdiplus;
 using gdip::lookup;
@@ -49,6 +51,7 @@ GpStatus WINGDIPAPI GdipCloneImageAttributes(const GpImageAttributes* imageattr,
     if (!a) return InvalidParameter;
     auto* c = new GpImageAttributes();
     for (int i = 0; i < ColorAdjustTypeCount; ++i) c->categories[i] = a->categories[i];
+    c->wrap = a->wrap;
     *clone = c;
     return Ok;
 }
@@ -108,6 +111,53 @@ GpStatus WINGDIPAPI GdipSetImageAttributesGamma(GpImageAttributes* imageattr, Co
     if (!std::isfinite(gamma) || gamma <= 0) return InvalidParameter;
     c->hasGamma = true;
     c->gamma = gamma;
+    return Ok;
+}
+
+// Pixels whose red, green and blue each lie from the low key's to the high key's are left out.
+GpStatus WINGDIPAPI GdipSetImageAttributesColorKeys(GpImageAttributes* imageattr, ColorAdjustType type, BOOL enableFlag,
+                                                    ARGB colorLow, ARGB colorHigh) {
+    gfx::ColorAdjustment* c = category(imageattr, type);
+    if (!c) return InvalidParameter;
+    c->hasColorKey = enableFlag != FALSE;
+    if (enableFlag) c->keyLow = colorLow, c->keyHigh = colorHigh;
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetImageAttributesRemapTable(GpImageAttributes* imageattr, ColorAdjustType type, BOOL enableFlag,
+                                                     UINT mapSize, const ColorMap* map) {
+    gfx::ColorAdjustment* c = category(imageattr, type);
+    if (!c) return InvalidParameter;
+    if (!enableFlag) {
+        c->remap.clear();
+        return Ok;
+    }
+    // A table longer than there are colours cannot be meant; it is refused before it is read.
+    if (!map || mapSize == 0 || mapSize > (1u << 24)) return InvalidParameter;
+    std::vector<std::pair<uint32_t, uint32_t>> table(mapSize);
+    for (UINT i = 0; i < mapSize; ++i) table[i] = {map[i].oldColor.GetValue(), map[i].newColor.GetValue()};
+    c->remap = std::move(table);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetImageAttributesOutputChannel(GpImageAttributes* imageattr, ColorAdjustType type,
+                                                        BOOL enableFlag, ColorChannelFlags channelFlags) {
+    gfx::ColorAdjustment* c = category(imageattr, type);
+    if (!c) return InvalidParameter;
+    if (!enableFlag) {
+        c->hasOutputChannel = false;
+        return Ok;
+    }
+    if (channelFlags < ColorChannelFlagsC || channelFlags > ColorChannelFlagsK) return InvalidParameter;
+    c->hasOutputChannel = true;
+    c->channel = gfx::InkChannel(channelFlags);
+    return Ok;
+}
+
+GpStatus WINGDIPAPI GdipSetImageAttributesWrapMode(GpImageAttributes* imageattr, WrapMode wrap, ARGB argb, BOOL clamp) {
+    auto* a = lookup<GpImageAttributes>(imageattr);
+    if (!a || wrap < WrapModeTile || wrap > WrapModeClamp) return InvalidParameter;
+    a->wrap = {gfx::WrapMode(wrap), argb, clamp != FALSE};
     return Ok;
 }
 

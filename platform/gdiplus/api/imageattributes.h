@@ -6,11 +6,15 @@
 
 struct GpImageAttributes : gdip::Object {
     gfx::ColorAdjustment categories[Gdiplus::ColorAdjustTypeCount];
+    // How drawn images are sampled beyond their edges (one for all categories).
+    gfx::ImageWrap wrap;
 
-    // What applies when an image is drawn: the bitmap category when anything is set in it
-    // (a no-op included), else the default category.
-    const gfx::ColorAdjustment& forBitmaps() const {
-        const auto& bitmap = categories[Gdiplus::ColorAdjustTypeBitmap];
-        return bitmap.isSet() ? bitmap : categories[Gdiplus::ColorAdjustTypeDefault];
+    // What applies to one category: its own adjustments when anything is set in it (a no-op
+    // included), else the default category's.
+    const gfx::ColorAdjustment& forCategory(Gdiplus::ColorAdjustType type) const {
+        const auto& own = categories[type];
+        return own.isSet() ? own : categories[Gdiplus::ColorAdjustTypeDefault];
     }
+    // What applies when an image is drawn.
+    const gfx::ColorAdjustment& forBitmaps() const { return forCategory(Gdiplus::ColorAdjustTypeBitmap); }
 };

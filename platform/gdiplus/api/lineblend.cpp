@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "api/blend.h"
 #include "api/brushes.h"
 #include "api/target.h"
 #include "api/transformcalls.h"
@@ -14,21 +15,8 @@ using gdip::lookup;
 
 namespace {
 
-// Longer blends are refused before anything is read: the ramp has 256 entries, and no blend
-// needs more than a few thousand positions to shape it.
-constexpr INT kMaxBlendCount = 1 << 16;
-
-// Positions of a blend or of preset colours: at least two, finite, rising (equal neighbours
-// allowed), the first 0 and the last 1.
-bool validPositions(const REAL* positions, INT count) {
-    if (!positions || count < 2 || count > kMaxBlendCount) return false;
-    if (positions[0] != 0 || positions[count - 1] != 1) return false;
-    for (INT i = 1; i < count; ++i)
-        if (!std::isfinite(positions[i]) || positions[i] < positions[i - 1]) return false;
-    return true;
-}
-
-bool unitValue(REAL v) { return std::isfinite(v) && v >= 0 && v <= 1; }
+using gdip::unitValue;
+bool validPositions(const REAL* positions, INT count) { return gdip::validBlendPositions(positions, count); }
 
 // Sets a blend made by `shape` for a focus and scale, both within 0 and 1.
 template <typename Shape>

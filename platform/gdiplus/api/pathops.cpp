@@ -7,6 +7,7 @@
 #include "api/target.h"
 #include "geometry/bounds.h"
 #include "geometry/flatten_path.h"
+#include "geometry/outline.h"
 #include "geometry/warp.h"
 #include "geometry/widen.h"
 
@@ -34,6 +35,27 @@ gfx::StrokeStyle penStyle(const GpPen& pen) {
     gfx::StrokeStyle style = pen.style;
     style.width = pen.width;
     return style;
+}
+
+// The pen's nib shape: the linear part of its transform, and its inverse; false for a pen whose
+// nib is round (the identity).
+bool nibOf(const GpPen& pen, gfx::Matrix& nib, gfx::Matrix& unshape) {
+    nib = pen.transform;
+    nib.dx = nib.dy = 0;
+    if (nib.isIdentity()) return false;
+    unshape = nib;
+    return unshape.invert();  // always so: the setters keep the transform invertible
+}
+
+// The outline of what the pen draws along `path` mapped through `m`, as drawing strokes it: with
+// a shaped nib, a round nib strokes the path taken back through the nib's transform, and the
+// outline goes forward through it. The curves are flattened within `flatness` in that space.
+bool penOutline(const gfx::Path& path, const GpPen& pen, const gfx::Matrix& m, float flatness, gfx::Path& out) {
+    gfx::Matrix nib, unshape;
+    if (!nibOf(pen, nib, unshape)) return gfx::widenPath(path, penStyle(pen), m, flatness, out);
+    if (!gfx::widenPath(path, penStyle(pen), gfx::Matrix::product(m, unshape), flatness, out)) return false;
+    out.transform(nib);
+    return true;
 }
 
 }  // namespace
@@ -77,7 +99,16 @@ GpStatus WINGDIPAPI GdipWidenPath(GpPath* path, GpPen* pen, GpMatrix* matrix, RE
     GpPen* pn = lookup<GpPen>(pen);
     gfx::Matrix m;
     if (!p || !pn || !matrixOf(matrix, m) || !validFlatness(flatness)) return InvalidParameter;
-    return gfx::widenPath(p->path, penStyle(*pn), m, flatness, p->path) ? Ok : OutOfMemory;
+    return penOutline(p->path, *pn, m, flatness, p->path) ? Ok : OutOfMemory;
+}
+
+// The path becomes the boundary of what it fills, its curves flattened within `flatness` (after
+// the matrix), overlapping figures merged into one outline.
+GpStatus WINGDIPAPI GdipWindingModeOutline(GpPath* path, GpMatrix* matrix, REAL flatness) {
+    GpPath* p = lookup<GpPath>(path);
+    gfx::Matrix m;
+    if (!p || !matrixOf(matrix, m) || !validFlatness(flatness)) return InvalidParameter;
+    return gfx::outlinePath(p->path, m, flatness, p->path) == gfx::OutlineResult::Ok ? Ok : OutOfMemory;
 }
 
 GpStatus WINGDIPAPI GdipWarpPath(GpPath* path, GpMatrix* matrix, const PointF* points, INT count, REAL srcx, REAL srcy,
@@ -105,7 +136,16 @@ GpStatus WINGDIPAPI GdipGetPathWorldBounds(GpPath* path, RectF* bounds, const Gp
     const GpPen* pn = pen ? lookup<GpPen>(const_cast<GpPen*>(pen)) : nullptr;
     gfx::Matrix m;
     if (!p || !bounds || !matrixOf(matrix, m) || (pen && !pn)) return InvalidParameter;
-    const gfx::RectF r = pn ? gfx::strokeBounds(p->path, penStyle(*pn), m) : gfx::pathBounds(p->path, m);
+    gfx::RectF r;
+    gfx::Matrix nib, unshape;
+    if (pn && pn->width > 0 && nibOf(*pn, nib, unshape)) {
+        // A shaped nib: the bounds of the outline the stroke fills.
+        gfx::Path outline;
+        if (!penOutline(p->path, *pn, m, gfx::kFillTolerance, outline)) return OutOfMemory;
+        r = gfx::pathBounds(outline, gfx::Matrix());
+    } else {
+        r = pn ? gfx::strokeBounds(p->path, penStyle(*pn), m) : gfx::pathBounds(p->path, m);
+    }
     *bounds = RectF(r.x, r.y, r.width, r.height);
     return Ok;
 }

@@ -14,6 +14,9 @@ namespace gdip {
 std::unique_ptr<GpBrush> Radiashade::clone() const {
     auto c = std::make_unique<Radiashade>();
     c->shape = shape;
+    c->boundary = boundary;
+    c->surround = surround;
+    c->sources = sources;
     c->surroundCount = surroundCount;
     c->wrap = wrap;
     c->transform = transform;
@@ -24,6 +27,51 @@ std::unique_ptr<gfx::Paint> Radiashade::makePaint(const gfx::Matrix& world) cons
     return gfx::makePathGradientPaint(shape, gfx::Matrix::product(transform, world), gfx::WrapMode(wrap));
 }
 
+void Radiashade::updateColors() {
+    if (sources.empty()) {
+        shape.colors = surround;
+        return;
+    }
+    shape.colors.resize(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const ARGB a = surround[sources[i].from], b = surround[sources[i].to];
+        const double t = sources[i].at;
+        ARGB c = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const double v = ((a >> shift) & 0xFF) * (1 - t) + ((b >> shift) & 0xFF) * t;
+            c |= ARGB(std::lround(v)) << shift;
+        }
+        shape.colors[i] = c;
+    }
+}
+
+gfx::PointF areaCentre(const std::vector<gfx::PointF>& p, const std::vector<uint32_t>& figureEnds) {
+    double area = 0, cx = 0, cy = 0, mx = 0, my = 0;
+    size_t first = 0;
+    const size_t figures = figureEnds.empty() ? 1 : figureEnds.size();
+    for (size_t f = 0; f < figures; ++f) {
+        const size_t end = figureEnds.empty() ? p.size() : figureEnds[f];
+        for (size_t i = first; i < end; ++i) {
+            const gfx::PointF a = p[i], b = p[i + 1 < end ? i + 1 : first];
+            const double cross = double(a.x) * b.y - double(b.x) * a.y;
+            area += cross;
+            cx += (double(a.x) + b.x) * cross;
+            cy += (double(a.y) + b.y) * cross;
+            mx += a.x;
+            my += a.y;
+        }
+        first = end;
+    }
+    if (std::abs(area) < 1e-9) return {float(mx / p.size()), float(my / p.size())};
+    return {float(cx / (3 * area)), float(cy / (3 * area))};
+}
+
+gfx::RectF pointBounds(const std::vector<gfx::PointF>& p) {
+    auto [minX, maxX] = std::minmax_element(p.begin(), p.end(), [](auto a, auto b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(p.begin(), p.end(), [](auto a, auto b) { return a.y < b.y; });
+    return {minX->x, minY->y, maxX->x - minX->x, maxY->y - minY->y};
+}
+
 }  // namespace gdip
 
 namespace {
@@ -31,33 +79,17 @@ namespace {
 // More points than anyone draws, and few enough that copying them cannot exhaust memory.
 constexpr INT kMaxPoints = 1 << 20;
 
-// The centre of the polygon's area; for a polygon of no area, the mean of its points.
-gfx::PointF centroid(const std::vector<gfx::PointF>& p) {
-    double area = 0, cx = 0, cy = 0, mx = 0, my = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const gfx::PointF a = p[i], b = p[(i + 1) % p.size()];
-        const double cross = double(a.x) * b.y - double(b.x) * a.y;
-        area += cross;
-        cx += (double(a.x) + b.x) * cross;
-        cy += (double(a.y) + b.y) * cross;
-        mx += a.x;
-        my += a.y;
-    }
-    if (std::abs(area) < 1e-9) return {float(mx / p.size()), float(my / p.size())};
-    return {float(cx / (3 * area)), float(cy / (3 * area))};
-}
-
 Status create(std::vector<gfx::PointF> points, WrapMode wrap, GpRadiashade** brush) {
     if (wrap < WrapModeTile || wrap > WrapModeClamp) return InvalidParameter;
     auto* b = new gdip::Radiashade();
     gfx::PathGradientShape& s = b->shape;
     s.points = std::move(points);
-    s.colors.assign(s.points.size(), 0xFFFFFFFF);  // white all round
-    s.centerColor = 0xFF000000;                    // and a black centre, until they are set
-    s.center = centroid(s.points);
-    auto [minX, maxX] = std::minmax_element(s.points.begin(), s.points.end(), [](auto a, auto b) { return a.x < b.x; });
-    auto [minY, maxY] = std::minmax_element(s.points.begin(), s.points.end(), [](auto a, auto b) { return a.y < b.y; });
-    s.bounds = {minX->x, minY->y, maxX->x - minX->x, maxY->y - minY->y};
+    b->surround.assign(s.points.size(), 0xFFFFFFFF);  // white all round
+    s.colors = b->surround;
+    s.centerColor = 0xFF000000;                       // and a black centre, until they are set
+    b->boundary.addPolygon(s.points.data(), int(s.points.size()));
+    s.center = gdip::areaCentre(s.points, s.figureEnds);
+    s.bounds = gdip::pointBounds(s.points);
     b->wrap = wrap;
     *brush = b;
     return Ok;
@@ -107,11 +139,12 @@ GpStatus WINGDIPAPI GdipGetRadiashadeCenterColor(GpRadiashade* brush, ARGB* colo
 GpStatus WINGDIPAPI GdipSetRadiashadeSurroundColorsWithCount(GpRadiashade* brush, const ARGB* colors, INT* count) {
     auto* b = lookup<gdip::Radiashade>(brush);
     if (!b || !colors || !count) return InvalidParameter;
-    const INT points = INT(b->shape.points.size());
+    const INT points = INT(b->surround.size());
     if (*count < 1 || *count > points) return InvalidParameter;
     // Fewer colours than points: the last one goes on to the end.
-    for (INT i = 0; i < points; ++i) b->shape.colors[i] = colors[std::min(i, *count - 1)];
+    for (INT i = 0; i < points; ++i) b->surround[i] = colors[std::min(i, *count - 1)];
     b->surroundCount = *count;
+    b->updateColors();
     return Ok;
 }
 
@@ -119,7 +152,7 @@ GpStatus WINGDIPAPI GdipGetRadiashadeSurroundColorsWithCount(GpRadiashade* brush
     auto* b = lookup<gdip::Radiashade>(brush);
     if (!b || !colors || !count) return InvalidParameter;
     if (*count < b->surroundCount) return InsufficientBuffer;
-    std::copy_n(b->shape.colors.begin(), b->surroundCount, colors);
+    std::copy_n(b->surround.begin(), b->surroundCount, colors);
     *count = b->surroundCount;
     return Ok;
 }
@@ -134,7 +167,7 @@ GpStatus WINGDIPAPI GdipGetRadiashadeSurroundColorCount(GpRadiashade* brush, INT
 GpStatus WINGDIPAPI GdipGetRadiashadePointCount(GpRadiashade* brush, INT* count) {
     auto* b = lookup<gdip::Radiashade>(brush);
     if (!b || !count) return InvalidParameter;
-    *count = INT(b->shape.points.size());
+    *count = INT(b->surround.size());
     return Ok;
 }
 

@@ -43,7 +43,10 @@ private:
 }  // namespace
 
 ColorAdjuster::ColorAdjuster(const ColorAdjustment& adjustment) : a_(adjustment) {
-    if (a_.noOp) a_.hasMatrix = a_.hasThreshold = a_.hasGamma = false;
+    if (a_.noOp) {
+        a_.hasMatrix = a_.hasThreshold = a_.hasGamma = a_.hasColorKey = a_.hasOutputChannel = false;
+        a_.remap.clear();
+    }
     keepsAlpha_ = !a_.hasMatrix || (alphaColumnIsIdentity(a_.matrix) &&
                                     (a_.grayMode != GrayMode::Alternate || alphaColumnIsIdentity(a_.grayMatrix)));
     for (int c = 0; c < 256; ++c) {
@@ -54,9 +57,25 @@ ColorAdjuster::ColorAdjuster(const ColorAdjustment& adjustment) : a_(adjustment)
         tone_[size_t(c)] = uint8_t(out);
         toneIsIdentity_ &= out == uint32_t(c);
     }
+    changesAny_ = a_.hasMatrix || !toneIsIdentity_ || !a_.remap.empty() || a_.hasColorKey || a_.hasOutputChannel;
+    // A colour key makes pixels transparent; a remap may change alpha.
+    keepsAlpha_ = keepsAlpha_ && !a_.hasColorKey;
+    for (const auto& [from, to] : a_.remap) keepsAlpha_ = keepsAlpha_ && (from >> 24) == (to >> 24);
 }
 
 uint32_t ColorAdjuster::adjust(uint32_t c) const {
+    for (const auto& [from, to] : a_.remap)
+        if (c == from) {
+            c = to;
+            break;
+        }
+    if (a_.hasColorKey) {
+        auto within = [&](int shift) {
+            const uint32_t v = (c >> shift) & 0xFF;
+            return v >= ((a_.keyLow >> shift) & 0xFF) && v <= ((a_.keyHigh >> shift) & 0xFF);
+        };
+        if (within(16) && within(8) && within(0)) return 0;
+    }
     uint32_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF, a = c >> 24;
     const bool grey = r == g && g == b;
     if (a_.hasMatrix && !(grey && a_.grayMode == GrayMode::Skip)) {
@@ -67,11 +86,23 @@ uint32_t ColorAdjuster::adjust(uint32_t c) const {
             out[j] = v[0] * m[0][j] + v[1] * m[1][j] + v[2] * m[2][j] + v[3] * m[3][j] + m[4][j];
         r = toByte(out[0]), g = toByte(out[1]), b = toByte(out[2]), a = toByte(out[3]);
     }
-    return a << 24 | uint32_t(tone_[r]) << 16 | uint32_t(tone_[g]) << 8 | tone_[b];
+    r = tone_[r], g = tone_[g], b = tone_[b];
+    if (a_.hasOutputChannel) {
+        // The ink of the plain conversion to cyan, magenta, yellow and black (black takes what
+        // the three have in common), shown as the grey of a printed plate: 255 for no ink.
+        const double k = 1 - std::max({r, g, b}) / 255.0;
+        double ink = k;
+        if (a_.channel != InkChannel::Black) {
+            const uint32_t v = a_.channel == InkChannel::Cyan ? r : a_.channel == InkChannel::Magenta ? g : b;
+            ink = k < 1 ? (1 - v / 255.0 - k) / (1 - k) : 0;
+        }
+        r = g = b = toByte(1 - ink);
+    }
+    return a << 24 | r << 16 | g << 8 | b;
 }
 
 void ColorAdjuster::apply(uint32_t* pixels, int count) const {
-    if (!a_.hasMatrix && toneIsIdentity_) return;
+    if (!changesAny_) return;
     for (int i = 0; i < count; ++i) pixels[i] = premultiply(adjust(unpremultiply(pixels[i])));
 }
 

@@ -69,6 +69,8 @@ GradientRamp sampleRamp(const float* positions, int count, At at) {
 
 }  // namespace
 
+uint32_t mixColors(uint32_t a, uint32_t b, double t, bool gammaCorrected) { return mix(a, b, t, gammaCorrected); }
+
 GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected) {
     GradientRamp ramp;
     for (int i = 0; i < 256; ++i) ramp[size_t(i)] = mix(color1, color2, i / 255.0, gammaCorrected);

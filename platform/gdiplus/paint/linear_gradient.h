@@ -35,6 +35,10 @@ GradientAxis axisOverRect(RectF rect, float degrees, bool scaled);
 using GradientRamp = std::array<uint32_t, 256>;
 GradientRamp makeRamp(uint32_t color1, uint32_t color2, bool gammaCorrected);
 
+// The mix of two straight colours at t from a (0) to b (1), premultiplied; with gamma correction
+// the colour channels mix in linear light.
+uint32_t mixColors(uint32_t a, uint32_t b, double t, bool gammaCorrected);
+
 // A ramp through colours at positions from 0 to 1 (at least two; the positions rising, the first
 // 0 and the last 1), each entry the mix of the two colours about it; with gamma correction the
 // colour channels mix in linear light. With the colours colour 1 and colour 2 and the

@@ -1,12 +1,22 @@
 #include "paint/path_gradient.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "paint/color.h"
+#include "paint/linear_gradient.h"
 #include "paint/solid.h"
 
 namespace gfx {
+
+size_t PathGradientShape::edgeEnd(size_t k) const {
+    if (figureEnds.empty()) return k + 1 < points.size() ? k + 1 : 0;
+    const auto end = std::upper_bound(figureEnds.begin(), figureEnds.end(), uint32_t(k));
+    if (end == figureEnds.end()) return k + 1 < points.size() ? k + 1 : 0;  // never so for a valid shape
+    const size_t first = end == figureEnds.begin() ? 0 : *(end - 1);
+    return k + 1 < *end ? k + 1 : first;
+}
 
 namespace {
 
@@ -31,6 +41,82 @@ uint32_t shade(const Weights& w, uint32_t c0, uint32_t c1, uint32_t c2) {
     }
     return premultiply(argb);
 }
+
+// The colour of a point of a fan triangle from its weights, with every option of the shape.
+// Both the reference and the paint shade through it.
+class RayShader {
+public:
+    explicit RayShader(const PathGradientShape& s) : s_(s), plain_(s.plain()) {
+        if (plain_) return;
+        if (!s.presetColors.empty()) {
+            preset_ = makeRamp(s.presetColors.data(), s.presetPositions.data(), int(s.presetColors.size()),
+                               s.gammaCorrected);
+            return;
+        }
+        // The blend's factor at kSteps + 1 evenly spaced positions; between them it is linear.
+        const size_t n = s.blendFactors.size();
+        size_t k = 0;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double t = double(i) / kSteps;
+            if (n < 2) {
+                factor_[size_t(i)] = float(t);
+                continue;
+            }
+            while (k + 2 < n && t > s.blendPositions[k + 1]) ++k;
+            const double span = double(s.blendPositions[k + 1]) - s.blendPositions[k];
+            const double f = span > 0 ? std::clamp((t - s.blendPositions[k]) / span, 0.0, 1.0) : 1.0;
+            factor_[size_t(i)] = float(s.blendFactors[k] + (double(s.blendFactors[k + 1]) - s.blendFactors[k]) * f);
+        }
+    }
+
+    // Weights of the triangle (centre, p[k], p[k2]).
+    uint32_t color(size_t k, size_t k2, const Weights& w) const {
+        const uint32_t c1 = s_.colors[k], c2 = s_.colors[k2];
+        if (plain_) return shade(w, s_.centerColor, c1, c2);
+        // s: how far out along the ray (0 at the centre, 1 on the edge); a: where along the edge.
+        const double out = w.w1 + w.w2;
+        const double a = out > 1e-12 ? std::clamp(w.w2 / out, 0.0, 1.0) : 0.0;
+        double t = std::clamp(1 - out, 0.0, 1.0);
+        if (s_.focusX != 0 || s_.focusY != 0) {
+            const double focus = focusFraction(k, k2, a);
+            if (focus >= 1 || out <= focus) t = 1;
+            else if (focus > 0) t = std::clamp((1 - out) / (1 - focus), 0.0, 1.0);
+        }
+        if (!s_.presetColors.empty()) return preset_[size_t(std::lround(t * 255))];
+        const double x = t * kSteps;
+        const int i = std::min(int(x), kSteps - 1);
+        const double f = factor_[size_t(i)] + (double(factor_[size_t(i) + 1]) - factor_[size_t(i)]) * (x - i);
+        // The boundary colour at a, straight, then its mix with the centre colour by the factor.
+        uint32_t boundary = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const double v = ((c1 >> shift) & 0xFF) * (1 - a) + ((c2 >> shift) & 0xFF) * a;
+            boundary |= uint32_t(std::lround(std::clamp(v, 0.0, 255.0))) << shift;
+        }
+        return mixColors(boundary, s_.centerColor, f, s_.gammaCorrected);
+    }
+
+private:
+    static constexpr int kSteps = 1024;
+
+    // Where the focus outline crosses the ray through the edge point at a, as a fraction of the
+    // way out to the edge: the ray against the line through the edge's ends scaled about the
+    // centre. Equal scales give the scale itself; 0 when there is no such crossing.
+    double focusFraction(size_t k, size_t k2, double a) const {
+        const double sx = s_.focusX, sy = s_.focusY;
+        const double e1x = double(s_.points[k].x) - s_.center.x, e1y = double(s_.points[k].y) - s_.center.y;
+        const double e2x = double(s_.points[k2].x) - s_.center.x, e2y = double(s_.points[k2].y) - s_.center.y;
+        const double qx = e1x + (e2x - e1x) * a, qy = e1y + (e2y - e1y) * a;
+        const double dx = sx * (e2x - e1x), dy = sy * (e2y - e1y);
+        const double den = cross(qx, qy, dx, dy);
+        const double f = sx * sy * cross(e1x, e1y, e2x, e2y) / den;
+        return std::isfinite(f) && f > 0 ? std::min(f, 1.0) : 0.0;
+    }
+
+    const PathGradientShape& s_;
+    bool plain_;
+    std::array<float, kSteps + 1> factor_{};
+    GradientRamp preset_{};
+};
 
 // Where a point of brush space lands in the original polygon's space: which tile, and the
 // tile's copy mirrored for the flip modes. Clamp has one tile, the plane itself.
@@ -59,7 +145,9 @@ int64_t floorToInt(double v) { return std::isnan(v) ? 0 : int64_t(std::floor(std
 
 }  // namespace
 
-uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p) {
+namespace {
+
+uint32_t colorAt(const PathGradientShape& s, const RayShader& shader, WrapMode wrap, PointF p) {
     const size_t n = s.points.size();
     if (n < 3 || !(s.bounds.width > 0) || !(s.bounds.height > 0)) return 0;
     Tile tile{0, 0, false, false};
@@ -72,7 +160,7 @@ uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p
     // row at or left of the point.
     bool inside = false;
     for (size_t k = 0; k < n; ++k) {
-        const PointF a = s.points[k], b = s.points[(k + 1) % n];
+        const PointF a = s.points[k], b = s.points[s.edgeEnd(k)];
         if ((a.y <= q.y) == (b.y <= q.y)) continue;
         const double x = a.x + (double(q.y) - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
         if (x <= q.x + 1e-7) inside = !inside;
@@ -83,7 +171,8 @@ uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p
     uint32_t color = 0;
     double best = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
-        const PointF v1 = s.points[k], v2 = s.points[(k + 1) % n];
+        const size_t k2 = s.edgeEnd(k);
+        const PointF v1 = s.points[k], v2 = s.points[k2];
         const double e1x = double(v1.x) - s.center.x, e1y = double(v1.y) - s.center.y;
         const double e2x = double(v2.x) - s.center.x, e2y = double(v2.y) - s.center.y;
         const double det = cross(e1x, e1y, e2x, e2y);
@@ -96,10 +185,18 @@ uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p
         const double least = std::min({w.w0, w.w1, w.w2});
         if (least >= -kEdgeSlack || least > best) {
             best = least >= -kEdgeSlack ? 0 : least;
-            color = shade(w, s.centerColor, s.colors[k], s.colors[(k + 1) % n]);
+            color = shader.color(k, k2, w);
         }
     }
     return color;
+}
+
+}  // namespace
+
+uint32_t pathGradientColorAt(const PathGradientShape& s, WrapMode wrap, PointF p) {
+    if (s.colors.size() != s.points.size()) return 0;
+    const RayShader shader(s);
+    return colorAt(s, shader, wrap, p);
 }
 
 namespace {
@@ -107,8 +204,10 @@ namespace {
 class PathGradientPaint final : public Paint {
 public:
     PathGradientPaint(PathGradientShape shape, const Matrix& deviceToBrush, WrapMode wrap)
-        : s_(std::move(shape)), m_(deviceToBrush), wrap_(wrap) {
+        : s_(std::move(shape)), m_(deviceToBrush), wrap_(wrap), shader_(s_) {
         crossings_.reserve(s_.points.size());
+        next_.resize(s_.points.size());
+        for (size_t k = 0; k < next_.size(); ++k) next_[k] = s_.edgeEnd(k);
     }
 
     void fetch(int x, int y, int len, uint32_t* out) override {
@@ -124,7 +223,7 @@ public:
         const RectF& r = s_.bounds;
         // Tiles narrower or lower than two pixels along the row: sample pixel by pixel.
         if (std::abs(dx) * 2 > r.width || std::abs(dy) * 2 > r.height) {
-            for (int t = 0; t < len; ++t) out[t] = pathGradientColorAt(s_, wrap_, {float(ax + t * dx), float(ay + t * dy)});
+            for (int t = 0; t < len; ++t) out[t] = colorAt(s_, shader_, wrap_, {float(ax + t * dx), float(ay + t * dy)});
             return;
         }
         // The tiles the row passes through, one more on every side for points on tile borders.
@@ -160,7 +259,7 @@ private:
         const double nx = -ldy, ny = ldx, dd = ldx * ldx + ldy * ldy;
         crossings_.clear();
         for (size_t k = 0; k < n; ++k) {
-            const PointF e0 = s_.points[k], e1 = s_.points[(k + 1) % n];
+            const PointF e0 = s_.points[k], e1 = s_.points[next_[k]];
             const double d0 = nx * (e0.x - lax) + ny * (e0.y - lay), d1 = nx * (e1.x - lax) + ny * (e1.y - lay);
             if ((d0 <= 0) == (d1 <= 0)) continue;
             const double u = d0 / (d0 - d1);
@@ -189,7 +288,7 @@ private:
         const size_t n = s_.points.size();
         const double cx = s_.center.x, cy = s_.center.y;
         for (size_t k = 0; k < n; ++k) {
-            const PointF v1 = s_.points[k], v2 = s_.points[(k + 1) % n];
+            const PointF v1 = s_.points[k], v2 = s_.points[next_[k]];
             const double e1x = v1.x - cx, e1y = v1.y - cy, e2x = v2.x - cx, e2y = v2.y - cy;
             const double det = cross(e1x, e1y, e2x, e2y);
             if (std::abs(det) < 1e-9) continue;
@@ -205,8 +304,16 @@ private:
                 else if (base[m] < -kEdgeSlack) hi = lo - 1;
             }
             if (lo > hi) continue;
+            if (!plain_) {
+                // Options shape the run along each ray: the colour is no longer affine in t.
+                for (int t = int(lo); t <= int(hi); ++t) {
+                    const Weights w{base[0] + t * slope[0], base[1] + t * slope[1], base[2] + t * slope[2]};
+                    out[t] = shader_.color(k, next_[k], w);
+                }
+                continue;
+            }
             // Each channel is affine in t too.
-            const uint32_t c0 = s_.centerColor, c1 = s_.colors[k], c2 = s_.colors[(k + 1) % n];
+            const uint32_t c0 = s_.centerColor, c1 = s_.colors[k], c2 = s_.colors[next_[k]];
             double chBase[4], chSlope[4];
             for (int ch = 0; ch < 4; ++ch) {
                 const double v0 = (c0 >> (8 * ch)) & 0xFF, v1c = (c1 >> (8 * ch)) & 0xFF, v2c = (c2 >> (8 * ch)) & 0xFF;
@@ -238,6 +345,9 @@ private:
     PathGradientShape s_;
     Matrix m_;
     WrapMode wrap_;
+    RayShader shader_;
+    bool plain_ = s_.plain();
+    std::vector<size_t> next_;  // the end of each point's edge
     std::vector<double> crossings_;
 };
 
