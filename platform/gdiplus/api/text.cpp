@@ -410,7 +410,8 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
     if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box)) clip = clip.intersect(box);
     auto paint = b->makePaint(t.state.world);
-    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint);
+    const bool drawn = gfx::text::drawText(t.surface, layout, t.state.world, glyphMode(r.graphics->textHint), clip, *paint,
+                                             t.state.clipMask);
     t.done(*r.graphics);
     return drawn ? Ok : OutOfMemory;
 }

@@ -6,6 +6,7 @@
 
 #include "paint/color.h"
 #include "raster/blit.h"
+#include "raster/clip_mask.h"
 #include "raster/render.h"
 
 namespace gfx::text {
@@ -40,22 +41,29 @@ void blendLcdRow(uint32_t* dst, const uint8_t* cov, const uint32_t* src, bool so
 }
 
 void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const IntRect& clip, Blitter& blitter,
-              Paint& paint, std::vector<uint32_t>& row) {
+              Paint& paint, std::vector<uint32_t>& row, const ClipMask* clipMask, std::vector<uint8_t>& clipped) {
     const IntRect box{x0, y0, x0 + mask.width, y0 + mask.height};
     const IntRect r = box.intersect(clip);
     if (r.empty()) return;
     const int len = r.right - r.left;
+    const int per = mask.lcd ? 3 : 1;  // coverages per pixel
     for (int y = r.top; y < r.bottom; ++y) {
-        const uint8_t* cov = mask.row(y - y0);
+        const uint8_t* cov = mask.row(y - y0) + size_t(r.left - x0) * size_t(per);
+        if (clipMask) {
+            // The glyph's coverage (each of the three of a sub-pixel mask) times the clip's.
+            clipped.resize(size_t(len * per));
+            const uint8_t* m = clipMask->at(r.left, y);
+            for (int i = 0; i < len * per; ++i) clipped[size_t(i)] = uint8_t(mulDiv255(cov[i], m[i / per]));
+            cov = clipped.data();
+        }
         if (mask.lcd) {
-            cov += size_t(r.left - x0) * 3;
             if (!paint.isSolid()) {
                 row.resize(size_t(len));
                 paint.fetch(r.left, y, len, row.data());
             }
             blendLcdRow(surface.row(y) + r.left, cov, row.data(), paint.isSolid(), paint.solidColor(), len);
         } else {
-            blitter.mask(y, r.left, len, cov + (r.left - x0));
+            blitter.mask(y, r.left, len, cov);
         }
     }
 }
@@ -69,8 +77,9 @@ Path layoutOutlines(const TextLayout& layout) {
 }
 
 bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, GlyphMode mode, const IntRect& clip,
-              Paint& paint) {
-    const IntRect bounds = clip.intersect(surface.bounds());
+              Paint& paint, const ClipMask* clipMask) {
+    IntRect bounds = clip.intersect(surface.bounds());
+    if (clipMask) bounds = bounds.intersect(clipMask->bounds);
     if (bounds.empty() || layout.glyphs.empty()) return true;
     float scale = 0;
     const bool masks = uniformScale(world, &scale) && layout.emSize * scale <= kMaxMaskEm;
@@ -80,11 +89,13 @@ bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
         state.world = world;
         state.antialias = mode != GlyphMode::Mono && mode != GlyphMode::MonoHinted;
         state.clip = bounds;
+        state.clipMask = clipMask;
         return fillPath(surface, layoutOutlines(layout), FillMode::Winding, state, paint);
     }
     const float em = layout.emSize * scale;
     Blitter blitter(surface, paint);
     std::vector<uint32_t> row;
+    std::vector<uint8_t> clipped;
     // Anti-aliased text as designed sits on quarter pixels across the line; everything else,
     // and every baseline, on whole pixels.
     const bool quarter = mode == GlyphMode::Gray && !layout.vertical;
@@ -102,7 +113,7 @@ bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
         const int y = int(std::lround(p.y));
         const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, layout.vertical);
         if (!mask || mask->width == 0 || mask->height == 0) continue;
-        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row);
+        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, clipMask, clipped);
     }
     return true;
 }
