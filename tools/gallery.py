@@ -30,6 +30,7 @@ PROGRAMS = [
     ("coordshift", "Coordshift", "Points mapped through a scaling matrix."),
     ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
     ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
+    ("regionclip", "Regionclip", "Example: regions combined from two ellipses, and a drawing clipped to an ellipse."),
 ]
 
 

@@ -258,6 +258,7 @@ protected:
     GpPath* nativePath = nullptr;
 
     friend class Graphics;
+    friend class Region;
     friend class GraphicsPathIterator;
     friend class CustomLineCap;
 };

@@ -108,7 +108,7 @@ struct Reader {
 
     bool path(Path* p) {
         uint32_t length, version, count, flags;
-        if (!get32(&length) || length > size - at) return false;
+        if (!get32(&length) || length < 12 || length > size - at) return false;
         const size_t end = at + length;
         if (!get32(&version) || !get32(&count) || !get32(&flags)) return false;
         if ((version & 0xFFFFF000u) != (kVersion & 0xFFFFF000u)) return false;
