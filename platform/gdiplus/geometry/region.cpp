@@ -20,6 +20,9 @@ constexpr uint32_t kPathCompressed = 0x4000, kPathWinding = 0x2000;
 // Nested combinations deeper than this are refused when parsing (each level is a recursion).
 constexpr int kMaxParseDepth = 1000;
 
+// The version written, and the earlier one whose records have the same layout.
+bool knownVersion(uint32_t v) { return v == kVersion || v == 0xDBC01001; }
+
 const RectF kInfiniteRect{kInfiniteOrigin, kInfiniteOrigin, kInfiniteSize, kInfiniteSize};
 
 RectF unite(const RectF& a, const RectF& b) {
@@ -111,7 +114,7 @@ struct Reader {
         if (!get32(&length) || length < 12 || length > size - at) return false;
         const size_t end = at + length;
         if (!get32(&version) || !get32(&count) || !get32(&flags)) return false;
-        if ((version & 0xFFFFF000u) != (kVersion & 0xFFFFF000u)) return false;
+        if (!knownVersion(version)) return false;
         if (flags & ~(kPathCompressed | kPathWinding)) return false;  // relative or packed forms: not read
         const bool compressed = flags & kPathCompressed;
         const size_t pointBytes = compressed ? 4 : 8;
@@ -328,7 +331,7 @@ std::optional<Region> Region::parse(const uint8_t* data, size_t size) {
     if (length < 8 || length > size - 8) return std::nullopt;
     Reader in{data, size_t(length) + 8, 8};
     if (!in.get32(&version) || !in.get32(&count)) return std::nullopt;
-    if ((version & 0xFFFFF000u) != (kVersion & 0xFFFFF000u)) return std::nullopt;
+    if (!knownVersion(version)) return std::nullopt;
     Region r;
     if (!in.node(&r, 0) || uint32_t(in.nodes - 1) != count) return std::nullopt;
     return r;
