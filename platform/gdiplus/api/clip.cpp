@@ -24,7 +24,11 @@ bool Target::applyClip(const GpGraphics& g) {
     ClipMaskCache& cache = g.clipCache;
     if (cache.clip != g.clip || cache.width != surface.width || cache.height != surface.height ||
         cache.antialias != antialias) {
-        cache = ClipMaskCache{g.clip, surface.width, surface.height, antialias};
+        cache = ClipMaskCache();
+        cache.clip = g.clip;
+        cache.width = surface.width;
+        cache.height = surface.height;
+        cache.antialias = antialias;
         if (!c.hasPath()) {
             // Rectangles alone: when their pixels make one rectangle, that is the whole clip.
             const gfx::RegionScans s = gfx::regionScans(c, gfx::Matrix());
@@ -215,7 +219,8 @@ GpStatus WINGDIPAPI GdipIsClipEmpty(GpGraphics* graphics, BOOL* result) {
 GpStatus WINGDIPAPI GdipIsVisibleClipEmpty(GpGraphics* graphics, BOOL* result) {
     const GpGraphics* g = lookup<GpGraphics>(graphics);
     if (!g || !result) return InvalidParameter;
-    *result = gfx::regionScans(visibleClip(*g), gfx::Matrix()).empty() ? TRUE : FALSE;
+    const gfx::Region v = visibleClip(*g);
+    *result = gfx::regionScans(v, gfx::Matrix(), gfx::pixelRect(v.bounds())).empty() ? TRUE : FALSE;
     return Ok;
 }
 
@@ -236,8 +241,9 @@ GpStatus WINGDIPAPI GdipIsVisibleRect(GpGraphics* graphics, REAL x, REAL y, REAL
     // The rectangle's pixels on the device, against the visible clip's.
     gfx::Region rect = gfx::Region::fromRect({x, y, width, height});
     rect.transform(gdip::deviceMatrix(*g));
+    const gfx::IntRect window = gfx::pixelRect(rect.bounds());
     rect.combine(visibleClip(*g), gfx::RegionOp::Intersect);
-    *result = gfx::regionScans(rect, gfx::Matrix()).empty() ? FALSE : TRUE;
+    *result = gfx::regionScans(rect, gfx::Matrix(), window).empty() ? FALSE : TRUE;
     return Ok;
 }
 

@@ -22,7 +22,6 @@ Status create(gfx::Region r, GpRegion** region) {
 bool finiteRect(const RectF* r) { return r && gdip::finite({r->X, r->Y, r->Width, r->Height}); }
 
 gfx::RectF toRect(const RectF& r) { return {r.X, r.Y, r.Width, r.Height}; }
-gfx::RectF toRect(const Rect& r) { return {REAL(r.X), REAL(r.Y), REAL(r.Width), REAL(r.Height)}; }
 
 // The device matrix of a graphics, which turns a region into the pixels it would cover there.
 Status deviceOf(GpGraphics* graphics, gfx::Matrix* m) {
@@ -46,9 +45,13 @@ namespace gdip {
 
 // Whether any pixel of the rectangle (world units) under `m` is inside the region.
 bool regionMeetsRect(const gfx::Region& region, const gfx::RectF& rect, const gfx::Matrix& m) {
-    gfx::Region test = gfx::Region::fromRect(rect);
-    test.combine(region, gfx::RegionOp::Intersect);
-    return !gfx::regionScans(test, m).empty();
+    gfx::Region test = gfx::Region::fromRect(rect), device = region;
+    test.transform(m);
+    device.transform(m);
+    // Only the rectangle's own pixels are looked at.
+    const gfx::IntRect window = gfx::pixelRect(test.bounds());
+    test.combine(device, gfx::RegionOp::Intersect);
+    return !gfx::regionScans(test, gfx::Matrix(), window).empty();
 }
 
 }  // namespace gdip

@@ -14,16 +14,10 @@ void ClipMask::apply(int y, int x, int len, const uint8_t* cov, uint8_t* out) co
 
 std::shared_ptr<const ClipMask> makeClipMask(const Region& deviceRegion, const IntRect& area, bool antialias) {
     auto mask = std::make_shared<ClipMask>();
-    // Only the pixels the region can reach: its scans bound it when it is aliased; its
-    // geometric bounds, a pixel wider for anti-aliased edges, when it is not.
-    IntRect reach;
-    if (!antialias || !deviceRegion.hasPath()) {
-        reach = regionScans(deviceRegion, Matrix()).bounds();
-    } else {
-        const RectF b = deviceRegion.bounds();
-        const IntRect p = pixelRect(b);
-        reach = IntRect{p.left - 1, p.top - 1, p.right + 1, p.bottom + 1};
-    }
+    // Only the pixels the region can reach: its bounds, a pixel wider for anti-aliased edges,
+    // and never more than `area`, so that a clip of any size costs a mask of the surface at most.
+    const IntRect p = pixelRect(deviceRegion.bounds());
+    const IntRect reach = antialias ? IntRect{p.left - 1, p.top - 1, p.right + 1, p.bottom + 1} : p;
     mask->bounds = reach.intersect(area);
     if (mask->bounds.empty()) {
         mask->bounds = {};

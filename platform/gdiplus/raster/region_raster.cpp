@@ -51,9 +51,12 @@ private:
     std::vector<int> xs_;
 };
 
-// The path's contours, or false when it flattens past the bound (and draws nothing).
-bool pathContours(const Path& path, std::vector<Contour>& contours) {
-    return flattenInto(contours, path, Matrix(), kFillTolerance);
+// The path's contours, or false when it flattens past the bound (and draws nothing). Curves
+// wholly outside `area` (and a pixel more) become their chords, as fills make them.
+bool pathContours(const Path& path, const IntRect& area, std::vector<Contour>& contours) {
+    const RectF visible{float(area.left) - 1, float(area.top) - 1, float(area.right) - float(area.left) + 2,
+                        float(area.bottom) - float(area.top) + 2};
+    return flattenInto(contours, path, Matrix(), kFillTolerance, &visible);
 }
 
 FillRule ruleOf(const Path& path) { return path.fillMode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd; }
@@ -124,16 +127,16 @@ RegionScans rectScans(const IntRect& r) {
     return s;
 }
 
-RegionScans scansOf(const Region& r) {
+RegionScans scansOf(const Region& r, const IntRect& window) {
     switch (r.kind) {
         case Region::Kind::Empty: return {};
-        case Region::Kind::Infinite: return rectScans(kInfinitePixels);
-        case Region::Kind::Rect: return rectScans(pixelRect(r.rect).intersect(kInfinitePixels));
+        case Region::Kind::Infinite: return rectScans(window);
+        case Region::Kind::Rect: return rectScans(pixelRect(r.rect).intersect(window));
         case Region::Kind::Path: {
             RegionScans s;
             std::vector<Contour> contours;
-            const IntRect area = pathPixels(r.path);
-            if (area.empty() || !pathContours(r.path, contours)) return s;
+            const IntRect area = pathPixels(r.path).intersect(window);
+            if (area.empty() || !pathContours(r.path, area, contours)) return s;
             Rasterizer raster;
             raster.reset(area, false);
             raster.addContours(contours);
@@ -144,7 +147,7 @@ RegionScans scansOf(const Region& r) {
         }
         case Region::Kind::Combine: break;
     }
-    return combineScans(scansOf(*r.left), scansOf(*r.right), r.op);
+    return combineScans(scansOf(*r.left, window), scansOf(*r.right, window), r.op);
 }
 
 // Writes coverage into a grid over `area`.
@@ -181,11 +184,13 @@ size_t RegionScans::rectCount() const {
     return n;
 }
 
-RegionScans regionScans(const Region& region, const Matrix& m) {
-    if (m.isIdentity()) return scansOf(region);
+RegionScans regionScans(const Region& region, const Matrix& m, const IntRect& window) {
+    const IntRect w = window.intersect(kInfinitePixels);
+    if (w.empty()) return {};
+    if (m.isIdentity()) return scansOf(region, w);
     Region device = region;
     device.transform(m);
-    return scansOf(device);
+    return scansOf(device, w);
 }
 
 void regionCoverage(const Region& r, const IntRect& area, bool antialias, std::vector<uint8_t>& out) {
@@ -203,7 +208,7 @@ void regionCoverage(const Region& r, const IntRect& area, bool antialias, std::v
         }
         case Region::Kind::Path: {
             std::vector<Contour> contours;
-            if (!pathContours(r.path, contours)) return;
+            if (!pathContours(r.path, area, contours)) return;
             Rasterizer raster;
             raster.reset(area, antialias);
             raster.addContours(contours);

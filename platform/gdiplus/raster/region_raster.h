@@ -39,9 +39,10 @@ struct RegionScans {
 // The pixels that an axis-aligned rectangle covers when filled aliased.
 IntRect pixelRect(const RectF& r);
 
-// The aliased pixels of `region` mapped through `m`. A path leaf that flattens past the engine's
-// bound of points counts as empty (as filling it draws nothing).
-RegionScans regionScans(const Region& region, const Matrix& m);
+// The aliased pixels of `region` mapped through `m`, within `window` (device pixels): a question
+// about a few pixels never rasterises the whole of a large path. A path leaf that flattens past
+// the engine's bound of points counts as empty (as filling it draws nothing).
+RegionScans regionScans(const Region& region, const Matrix& m, const IntRect& window = kInfinitePixels);
 
 // The coverage of the pixels of `area` by `region` (already in device space), one byte per pixel
 // row by row, into `out` (resized). Path leaves are anti-aliased when `antialias` is set (exact
