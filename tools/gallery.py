@@ -33,6 +33,7 @@ PROGRAMS = [
     ("backbuffer", "Backbuffer", "Example: a bouncing ball drawn into a memory DC and copied with BitBlt."),
     ("turnpetal", "Turnpetal", "Example: petals turned with the world transform, Save/Restore and a container."),
     ("shapegallery", "Shapegallery", "Example: shapes, compound pens, arrow caps, blended and path gradients."),
+    ("regionclip", "Regionclip", "Example: regions combined from two ellipses, and a drawing clipped to an ellipse."),
 ]
 
 

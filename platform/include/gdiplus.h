@@ -7,4 +7,5 @@
 #include "gdiplusflat.h"
 #include "gdiplusbase.h"
 #include "gdipluswrappers.h"
+#include "gdiplusregion.h"
 #include "gdiplusnames.h"

@@ -25,6 +25,7 @@ typedef GpBrush GpRadiashade;
 struct GpPathIterator;
 struct GpCustomLineCap;
 struct GpAdjustableArrowCap;
+struct GpRegion;
 typedef Gdiplus::PathData GpPathData;
 
 #define WINGDIPAPI
@@ -558,6 +559,60 @@ GpStatus WINGDIPAPI GdipScaleTextureTransform(GpTexture* brush, REAL sx, REAL sy
 GpStatus WINGDIPAPI GdipRotateTextureTransform(GpTexture* brush, REAL angle, Gdiplus::MatrixOrder order);
 
 // Regions, and the clip of a graphics.
+GpStatus WINGDIPAPI GdipCreateRegion(GpRegion** region);
+GpStatus WINGDIPAPI GdipCreateRegionRect(const Gdiplus::RectF* rect, GpRegion** region);
+GpStatus WINGDIPAPI GdipCreateRegionRectI(const Gdiplus::Rect* rect, GpRegion** region);
+GpStatus WINGDIPAPI GdipCreateRegionPath(GpPath* path, GpRegion** region);
+GpStatus WINGDIPAPI GdipCreateRegionRgnData(const BYTE* regionData, INT size, GpRegion** region);
+GpStatus WINGDIPAPI GdipCloneRegion(GpRegion* region, GpRegion** cloneRegion);
+GpStatus WINGDIPAPI GdipDeleteRegion(GpRegion* region);
+GpStatus WINGDIPAPI GdipSetInfinite(GpRegion* region);
+GpStatus WINGDIPAPI GdipSetEmpty(GpRegion* region);
+GpStatus WINGDIPAPI GdipCombineRegionRect(GpRegion* region, const Gdiplus::RectF* rect, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipCombineRegionRectI(GpRegion* region, const Gdiplus::Rect* rect, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipCombineRegionPath(GpRegion* region, GpPath* path, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipCombineRegionRegion(GpRegion* region, GpRegion* region2, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipTranslateRegion(GpRegion* region, REAL dx, REAL dy);
+GpStatus WINGDIPAPI GdipTranslateRegionI(GpRegion* region, INT dx, INT dy);
+GpStatus WINGDIPAPI GdipTransformRegion(GpRegion* region, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetRegionBounds(GpRegion* region, GpGraphics* graphics, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetRegionBoundsI(GpRegion* region, GpGraphics* graphics, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipGetRegionDataSize(GpRegion* region, UINT* bufferSize);
+GpStatus WINGDIPAPI GdipGetRegionData(GpRegion* region, BYTE* buffer, UINT bufferSize, UINT* sizeFilled);
+GpStatus WINGDIPAPI GdipIsEmptyRegion(GpRegion* region, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsInfiniteRegion(GpRegion* region, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsEqualRegion(GpRegion* region, GpRegion* region2, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRegionPoint(GpRegion* region, REAL x, REAL y, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRegionPointI(GpRegion* region, INT x, INT y, GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRegionRect(GpRegion* region, REAL x, REAL y, REAL width, REAL height,
+                                            GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRegionRectI(GpRegion* region, INT x, INT y, INT width, INT height,
+                                             GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipGetRegionScansCount(GpRegion* region, UINT* count, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetRegionScans(GpRegion* region, Gdiplus::RectF* rects, INT* count, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipGetRegionScansI(GpRegion* region, Gdiplus::Rect* rects, INT* count, GpMatrix* matrix);
+GpStatus WINGDIPAPI GdipFillRegion(GpGraphics* graphics, GpBrush* brush, GpRegion* region);
+GpStatus WINGDIPAPI GdipSetClipGraphics(GpGraphics* graphics, GpGraphics* srcgraphics, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL height,
+                                    Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipSetClipRectI(GpGraphics* graphics, INT x, INT y, INT width, INT height,
+                                     Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipSetClipPath(GpGraphics* graphics, GpPath* path, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipSetClipRegion(GpGraphics* graphics, GpRegion* region, Gdiplus::CombineMode combineMode);
+GpStatus WINGDIPAPI GdipResetClip(GpGraphics* graphics);
+GpStatus WINGDIPAPI GdipTranslateClip(GpGraphics* graphics, REAL dx, REAL dy);
+GpStatus WINGDIPAPI GdipTranslateClipI(GpGraphics* graphics, INT dx, INT dy);
+GpStatus WINGDIPAPI GdipGetClip(GpGraphics* graphics, GpRegion* region);
+GpStatus WINGDIPAPI GdipGetClipBounds(GpGraphics* graphics, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetClipBoundsI(GpGraphics* graphics, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipGetVisibleClipBounds(GpGraphics* graphics, Gdiplus::RectF* rect);
+GpStatus WINGDIPAPI GdipGetVisibleClipBoundsI(GpGraphics* graphics, Gdiplus::Rect* rect);
+GpStatus WINGDIPAPI GdipIsClipEmpty(GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleClipEmpty(GpGraphics* graphics, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisiblePoint(GpGraphics* graphics, REAL x, REAL y, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisiblePointI(GpGraphics* graphics, INT x, INT y, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL height, BOOL* result);
+GpStatus WINGDIPAPI GdipIsVisibleRectI(GpGraphics* graphics, INT x, INT y, INT width, INT height, BOOL* result);
 
 // Images: drawn every way, bitmaps in every format, locked bits, encoders and saving.
 

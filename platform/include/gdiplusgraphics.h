@@ -6,6 +6,7 @@
 #include "gdiplusmatrix.h"
 #include "gdiplustext.h"
 #include "gdipluspath.h"
+#include "gdiplusregion.h"
 #include "gdiplusimage.h"
 #include "gdiplusimageattributes.h"
 
@@ -436,6 +437,72 @@ public:
     }
 
     // The clip.
+    Status SetClip(const Graphics* g, CombineMode combineMode = CombineModeReplace) {
+        return SetStatus(GdipSetClipGraphics(nativeGraphics, g ? g->nativeGraphics : nullptr, combineMode));
+    }
+    Status SetClip(const RectF& rect, CombineMode combineMode = CombineModeReplace) {
+        return SetStatus(GdipSetClipRect(nativeGraphics, rect.X, rect.Y, rect.Width, rect.Height, combineMode));
+    }
+    Status SetClip(const Rect& rect, CombineMode combineMode = CombineModeReplace) {
+        return SetStatus(GdipSetClipRectI(nativeGraphics, rect.X, rect.Y, rect.Width, rect.Height, combineMode));
+    }
+    Status SetClip(const GraphicsPath* path, CombineMode combineMode = CombineModeReplace) {
+        return SetStatus(GdipSetClipPath(nativeGraphics, path ? path->nativePath : nullptr, combineMode));
+    }
+    Status SetClip(const Region* region, CombineMode combineMode = CombineModeReplace) {
+        return SetStatus(GdipSetClipRegion(nativeGraphics, NativeRegion(region), combineMode));
+    }
+    Status IntersectClip(const RectF& rect) { return SetClip(rect, CombineModeIntersect); }
+    Status IntersectClip(const Rect& rect) { return SetClip(rect, CombineModeIntersect); }
+    Status IntersectClip(const Region* region) { return SetClip(region, CombineModeIntersect); }
+    Status ExcludeClip(const RectF& rect) { return SetClip(rect, CombineModeExclude); }
+    Status ExcludeClip(const Rect& rect) { return SetClip(rect, CombineModeExclude); }
+    Status ExcludeClip(const Region* region) { return SetClip(region, CombineModeExclude); }
+    Status ResetClip() { return SetStatus(GdipResetClip(nativeGraphics)); }
+    Status TranslateClip(REAL dx, REAL dy) { return SetStatus(GdipTranslateClip(nativeGraphics, dx, dy)); }
+    Status TranslateClip(INT dx, INT dy) { return SetStatus(GdipTranslateClipI(nativeGraphics, dx, dy)); }
+    Status GetClip(Region* region) const { return SetStatus(GdipGetClip(nativeGraphics, NativeRegion(region))); }
+    Status GetClipBounds(RectF* rect) const { return SetStatus(GdipGetClipBounds(nativeGraphics, rect)); }
+    Status GetClipBounds(Rect* rect) const { return SetStatus(GdipGetClipBoundsI(nativeGraphics, rect)); }
+    Status GetVisibleClipBounds(RectF* rect) const { return SetStatus(GdipGetVisibleClipBounds(nativeGraphics, rect)); }
+    Status GetVisibleClipBounds(Rect* rect) const { return SetStatus(GdipGetVisibleClipBoundsI(nativeGraphics, rect)); }
+    BOOL IsClipEmpty() const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsClipEmpty(nativeGraphics, &result));
+        return result;
+    }
+    BOOL IsVisibleClipEmpty() const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsVisibleClipEmpty(nativeGraphics, &result));
+        return result;
+    }
+    BOOL IsVisible(INT x, INT y) const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsVisiblePointI(nativeGraphics, x, y, &result));
+        return result;
+    }
+    BOOL IsVisible(const Point& point) const { return IsVisible(point.X, point.Y); }
+    BOOL IsVisible(INT x, INT y, INT width, INT height) const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsVisibleRectI(nativeGraphics, x, y, width, height, &result));
+        return result;
+    }
+    BOOL IsVisible(const Rect& rect) const { return IsVisible(rect.X, rect.Y, rect.Width, rect.Height); }
+    BOOL IsVisible(REAL x, REAL y) const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsVisiblePoint(nativeGraphics, x, y, &result));
+        return result;
+    }
+    BOOL IsVisible(const PointF& point) const { return IsVisible(point.X, point.Y); }
+    BOOL IsVisible(REAL x, REAL y, REAL width, REAL height) const {
+        BOOL result = FALSE;
+        SetStatus(GdipIsVisibleRect(nativeGraphics, x, y, width, height, &result));
+        return result;
+    }
+    BOOL IsVisible(const RectF& rect) const { return IsVisible(rect.X, rect.Y, rect.Width, rect.Height); }
+    Status FillRegion(const Brush* brush, const Region* region) {
+        return SetStatus(GdipFillRegion(nativeGraphics, NativeBrush(brush), NativeRegion(region)));
+    }
 
     // Images drawn every way.
 
@@ -443,11 +510,13 @@ protected:
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
     static GpBrush* NativeBrush(const Brush* brush) { return brush ? brush->nativeBrush : nullptr; }
     static GpImage* NativeImage(const Image* image) { return image ? image->nativeImage : nullptr; }
+    static GpRegion* NativeRegion(const Region* region) { return region ? region->nativeRegion : nullptr; }
 
     GpGraphics* nativeGraphics = nullptr;
 
     friend class Font;
     friend class GraphicsPath;
+    friend class Region;
 };
 
 inline Status Font::GetLogFontW(const Graphics* graphics, LOGFONTW* logfont) const {
@@ -483,6 +552,57 @@ inline BOOL GraphicsPath::IsOutlineVisible(INT x, INT y, const Pen* pen, const G
     BOOL result = FALSE;
     SetStatus(GdipIsOutlineVisiblePathPointI(nativePath, x, y, pen ? pen->nativePen : nullptr,
                                              graphics ? graphics->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline Status Region::GetBounds(RectF* rect, const Graphics* g) const {
+    return SetStatus(GdipGetRegionBounds(nativeRegion, g ? g->nativeGraphics : nullptr, rect));
+}
+
+inline Status Region::GetBounds(Rect* rect, const Graphics* g) const {
+    return SetStatus(GdipGetRegionBoundsI(nativeRegion, g ? g->nativeGraphics : nullptr, rect));
+}
+
+inline BOOL Region::IsEmpty(const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsEmptyRegion(nativeRegion, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL Region::IsInfinite(const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsInfiniteRegion(nativeRegion, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL Region::Equals(const Region* region, const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsEqualRegion(nativeRegion, region ? region->nativeRegion : nullptr, g ? g->nativeGraphics : nullptr,
+                                &result));
+    return result;
+}
+
+inline BOOL Region::IsVisible(REAL x, REAL y, const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisibleRegionPoint(nativeRegion, x, y, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL Region::IsVisible(INT x, INT y, const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisibleRegionPointI(nativeRegion, x, y, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL Region::IsVisible(REAL x, REAL y, REAL width, REAL height, const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisibleRegionRect(nativeRegion, x, y, width, height, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+inline BOOL Region::IsVisible(INT x, INT y, INT width, INT height, const Graphics* g) const {
+    BOOL result = FALSE;
+    SetStatus(GdipIsVisibleRegionRectI(nativeRegion, x, y, width, height, g ? g->nativeGraphics : nullptr, &result));
     return result;
 }
 

@@ -102,6 +102,7 @@ protected:
     GpMatrix* nativeMatrix = nullptr;
 
     friend class Graphics;
+    friend class Region;
     friend class GraphicsPath;
     friend class Pen;
     friend class LinearGradientBrush;

@@ -262,6 +262,7 @@ protected:
     GpPath* nativePath = nullptr;
 
     friend class Graphics;
+    friend class Region;
     friend class GraphicsPathIterator;
     friend class CustomLineCap;
     friend class RadiashadeBrush;

@@ -99,6 +99,17 @@ typedef UINT GraphicsContainer;
 
 // Regions and clipping.
 
+// How a region or a clip is combined with another: Exclude keeps what is not in the other,
+// Complement what is in the other and not in this one.
+enum CombineMode : INT {
+    CombineModeReplace = 0,
+    CombineModeIntersect = 1,
+    CombineModeUnion = 2,
+    CombineModeXor = 3,
+    CombineModeExclude = 4,
+    CombineModeComplement = 5,
+};
+
 // Images: drawing, bitmaps, lock modes, encoders.
 
 // Text: trimming, hotkey prefixes, driver strings.

@@ -185,6 +185,12 @@ public:
         EXPECT_EQ(GdipCreateAdjustableArrowCap(4, 3, TRUE, &c), Ok);
         return own(c);
     }
+    GpRegion* region() {
+        GpRegion* r = nullptr;
+        EXPECT_EQ(GdipCreateRegionRect(&rectRegion, &r), Ok);
+        EXPECT_EQ(GdipCombineRegionPath(r, path(), CombineModeUnion), Ok);
+        return own(r);
+    }
     GpFontCollection* collection() {
         GpFontCollection* c = nullptr;
         EXPECT_EQ(GdipNewInstalledFontCollection(&c), Ok);
@@ -245,6 +251,7 @@ public:
     inline static void* const sentinel = reinterpret_cast<void*>(uintptr_t(0x10));
 
     inline static const PointF triangle[3] = {PointF(0, 0), PointF(20, 0), PointF(10, 20)};
+    inline static const RectF rectRegion{4, 4, 12, 10};
 
 private:
     template <typename T>
@@ -267,6 +274,7 @@ private:
         else if constexpr (std::is_same_v<T, GpPathIterator>) return iterator();
         else if constexpr (std::is_same_v<T, GpCustomLineCap>) return customCap();
         else if constexpr (std::is_same_v<T, GpAdjustableArrowCap>) return arrowCap();
+        else if constexpr (std::is_same_v<T, GpRegion>) return region();
         else return nullptr;  // collections are never deleted
     }
     static void destroy(void* object) { deleteAny(object); }
@@ -283,6 +291,7 @@ private:
         GdipDeleteStringFormat(static_cast<GpStringFormat*>(o));
         GdipDeletePathIter(static_cast<GpPathIterator*>(o));
         GdipDeleteCustomLineCap(static_cast<GpCustomLineCap*>(o));
+        GdipDeleteRegion(static_cast<GpRegion*>(o));
     }
 
     std::deque<void*> slots;
@@ -296,7 +305,7 @@ constexpr bool isObject = std::is_same_v<T, GpGraphics> || std::is_same_v<T, GpP
                           std::is_same_v<T, GpFontFamily> || std::is_same_v<T, GpFont> ||
                           std::is_same_v<T, GpFontCollection> || std::is_same_v<T, GpStringFormat> ||
                           std::is_same_v<T, GpPathIterator> || std::is_same_v<T, GpCustomLineCap> ||
-                          std::is_same_v<T, GpAdjustableArrowCap>;
+                          std::is_same_v<T, GpAdjustableArrowCap> || std::is_same_v<T, GpRegion>;
 
 // The hostile values for one parameter of type T.
 template <typename T>

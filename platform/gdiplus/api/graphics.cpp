@@ -8,6 +8,7 @@
 #include "core/gdi.h"
 #include "core/window.h"
 #include "paint/solid.h"
+#include "raster/clip_mask.h"
 #include "raster/render.h"
 
 using namespace Gdiplus;
@@ -53,7 +54,9 @@ gfx::RenderState renderState(const GpGraphics& g) {
     return state;
 }
 
-bool Target::resolve(const GpGraphics& g) {
+bool Target::resolve(const GpGraphics& g) { return resolveSurface(g) && applyClip(g); }
+
+bool Target::resolveSurface(const GpGraphics& g) {
     if (g.image) return resolveImage(g);
     RECT clipRect;
     win32::PixelBuffer* buffer = nullptr;
@@ -192,11 +195,7 @@ GpStatus WINGDIPAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
     gdip::Target t;
     if (!t.resolve(*g)) return Ok;
     // Clear replaces the pixels (no blending) inside the clip.
-    const uint32_t pixel = gfx::premultiply(color);
-    for (int y = t.state.clip.top; y < t.state.clip.bottom; ++y) {
-        uint32_t* row = t.surface.row(y);
-        std::fill(row + t.state.clip.left, row + t.state.clip.right, pixel);
-    }
+    gfx::fillClipped(t.surface, t.state.clip, gfx::premultiply(color), t.state.clipMask);
     t.done(*g);
     return Ok;
 }

@@ -118,7 +118,28 @@ struct GraphicsState {
 
 }  // namespace gdip
 
+namespace gfx {
+struct ClipMask;
+}
+
+namespace gdip {
+
+// The coverage of a graphics' clip over its surface, made at the first draw after the clip, the
+// surface size or the smoothing changed, and reused by every draw until then.
+struct ClipMaskCache {
+    std::shared_ptr<const gfx::Region> clip;
+    int width = 0, height = 0;
+    bool antialias = false;
+    // A clip whose pixels make one rectangle is that rectangle, with no mask.
+    bool rectangular = false;
+    gfx::IntRect rect;
+    std::shared_ptr<const gfx::ClipMask> mask;
+};
+
+}  // namespace gdip
+
 struct GpGraphics : gdip::Object, gdip::GraphicsState {
+    mutable gdip::ClipMaskCache clipCache;
     HDC hdc = nullptr;    // a graphics made on a device context
     HWND hwnd = nullptr;  // or on a window
     GpImage* image = nullptr;  // or on an image (never an indexed one)

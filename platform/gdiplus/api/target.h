@@ -23,6 +23,12 @@ struct Target {
 
     // False when there is nothing to draw on (the window is gone, or the clip is empty).
     bool resolve(const GpGraphics& g);
+    // The surface alone, without the graphics' own clip: state.clip is what can be seen.
+    bool resolveSurface(const GpGraphics& g);
+    // Adds the graphics' clip to the state: a rectangle narrows state.clip, anything else sets
+    // state.clipMask (the graphics keeps the mask between draws). False when nothing is left.
+    bool applyClip(const GpGraphics& g);
+    std::shared_ptr<const gfx::ClipMask> clipMask;
     void done(const GpGraphics& g);
 
     // A graphics on an image draws on a premultiplied copy of its pixels (`canvas`), which done()

@@ -2,6 +2,7 @@
 
 #include "geometry/flatten.h"
 #include "raster/blit.h"
+#include "raster/clip_mask.h"
 #include "raster/rasterizer.h"
 
 namespace gfx {
@@ -24,13 +25,20 @@ std::vector<Contour>& sharedContours() {
 
 void fillContours(Surface& surface, const std::vector<Contour>& contours, FillMode mode, const RenderState& state,
                   Paint& paint) {
-    const IntRect clip = state.clip.intersect(surface.bounds());
+    IntRect clip = state.clip.intersect(surface.bounds());
+    if (state.clipMask) clip = clip.intersect(state.clipMask->bounds);
     if (clip.empty() || !surface.pixels) return;
     Rasterizer& r = sharedRasterizer();
     r.reset(clip, state.antialias);
     r.addContours(contours);
     Blitter blitter(surface, paint, state.composite, state.gammaCorrect);
-    r.render(mode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd, blitter);
+    const FillRule rule = mode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd;
+    if (state.clipMask) {
+        ClipSink clipped(blitter, *state.clipMask);
+        r.render(rule, clipped);
+    } else {
+        r.render(rule, blitter);
+    }
 }
 
 bool fillPath(Surface& surface, const Path& path, FillMode mode, const RenderState& state, Paint& paint) {

@@ -6,6 +6,7 @@
 
 #include "paint/color.h"
 #include "raster/blit.h"
+#include "raster/clip_mask.h"
 #include "raster/render.h"
 
 namespace gfx::text {
@@ -57,26 +58,36 @@ const uint8_t* contrastTable(unsigned contrast) {
 // Where a glyph mask's coverage meets the surface: every masked glyph passes here (outlines,
 // underlines and strikeouts go through fillPath with the same render state).
 void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const IntRect& clip, Blitter& blitter,
-              Paint& paint, std::vector<uint32_t>& row, const uint8_t* gamma, std::vector<uint8_t>& corrected) {
+              Paint& paint, std::vector<uint32_t>& row, const uint8_t* gamma, std::vector<uint8_t>& corrected,
+              const ClipMask* clipMask, std::vector<uint8_t>& clipped) {
     const IntRect box{x0, y0, x0 + mask.width, y0 + mask.height};
     const IntRect r = box.intersect(clip);
     if (r.empty()) return;
     const int len = r.right - r.left;
+    const int per = mask.lcd ? 3 : 1;  // coverages per pixel
     for (int y = r.top; y < r.bottom; ++y) {
-        const uint8_t* cov = mask.row(y - y0);
+        const uint8_t* cov = mask.row(y - y0) + size_t(r.left - x0) * size_t(per);
+        if (gamma && !mask.lcd) {
+            // The text contrast shapes the glyph's own coverage, before any clip scales it.
+            corrected.resize(size_t(len));
+            for (int i = 0; i < len; ++i) corrected[size_t(i)] = gamma[cov[i]];
+            cov = corrected.data();
+        }
+        if (clipMask) {
+            // The glyph's coverage (each of the three of a sub-pixel mask) times the clip's.
+            clipped.resize(size_t(len * per));
+            const uint8_t* m = clipMask->at(r.left, y);
+            for (int i = 0; i < len * per; ++i) clipped[size_t(i)] = uint8_t(mulDiv255(cov[i], m[i / per]));
+            cov = clipped.data();
+        }
         if (mask.lcd) {
-            cov += size_t(r.left - x0) * 3;
             if (!paint.isSolid()) {
                 row.resize(size_t(len));
                 paint.fetch(r.left, y, len, row.data());
             }
             blendLcdRow(surface.row(y) + r.left, cov, row.data(), paint.isSolid(), paint.solidColor(), len);
-        } else if (gamma) {
-            corrected.resize(size_t(len));
-            for (int i = 0; i < len; ++i) corrected[size_t(i)] = gamma[cov[r.left - x0 + i]];
-            blitter.mask(y, r.left, len, corrected.data());
         } else {
-            blitter.mask(y, r.left, len, cov + (r.left - x0));
+            blitter.mask(y, r.left, len, cov);
         }
     }
 }
@@ -140,7 +151,8 @@ bool drawText(Surface& surface, const TextLayout& layout, const Matrix& world, G
 
 bool drawText(Surface& surface, const TextLayout& layout, const RenderState& target, GlyphMode mode, Paint& paint,
               unsigned contrast) {
-    const IntRect bounds = target.clip.intersect(surface.bounds());
+    IntRect bounds = target.clip.intersect(surface.bounds());
+    if (target.clipMask) bounds = bounds.intersect(target.clipMask->bounds);
     if (bounds.empty() || (layout.glyphs.empty() && layout.decorations.empty())) return true;
     const Matrix& world = target.world;
     float scale = 0;
@@ -162,8 +174,9 @@ bool drawText(Surface& surface, const TextLayout& layout, const RenderState& tar
         return fillPath(surface, layoutOutlines(layout), FillMode::Winding, state, paint);
     }
     const float em = layout.emSize * scale;
-    Blitter blitter(surface, paint);
+    Blitter blitter(surface, paint, target.composite, target.gammaCorrect);
     std::vector<uint32_t> row;
+    std::vector<uint8_t> clipped;
     // Anti-aliased text as designed sits on quarter pixels across the line; everything else,
     // and every baseline, on whole pixels.
     const bool quarter = mode == GlyphMode::Gray;
@@ -184,7 +197,8 @@ bool drawText(Surface& surface, const TextLayout& layout, const RenderState& tar
         const int y = int(std::lround(p.y));
         const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, g.turned);
         if (!mask || mask->width == 0 || mask->height == 0) continue;
-        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, gamma, corrected);
+        blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, gamma, corrected,
+                 target.clipMask, clipped);
     }
     return true;
 }
