@@ -1,6 +1,8 @@
 // The Graphics object: drawing state and every drawing call.
 #pragma once
 
+#include <vector>
+
 #include "gdiplusbrush.h"
 #include "gdipluspen.h"
 #include "gdiplusmatrix.h"
@@ -502,6 +504,16 @@ public:
     BOOL IsVisible(const RectF& rect) const { return IsVisible(rect.X, rect.Y, rect.Width, rect.Height); }
     Status FillRegion(const Brush* brush, const Region* region) {
         return SetStatus(GdipFillRegion(nativeGraphics, NativeBrush(brush), NativeRegion(region)));
+    }
+    // Each region of the array becomes the area of one character range of the format.
+    Status MeasureCharacterRanges(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                                  const StringFormat* stringFormat, INT regionCount, Region* regions) const {
+        if (regionCount < 0 || (regionCount > 0 && !regions)) return SetStatus(InvalidParameter);
+        std::vector<GpRegion*> native(size_t(regionCount), nullptr);
+        for (INT i = 0; i < regionCount; ++i) native[size_t(i)] = regions[i].nativeRegion;
+        return SetStatus(GdipMeasureCharacterRanges(nativeGraphics, string, length, font ? font->nativeFont : nullptr,
+                                                    layoutRect, stringFormat ? stringFormat->nativeFormat : nullptr,
+                                                    regionCount, native.data()));
     }
 
     // Images drawn every way.

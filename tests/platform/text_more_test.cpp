@@ -542,24 +542,38 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 1, &outside), Ok);
     EXPECT_EQ(gdip::measureRanges(graphics, text.c_str(), -1, f, box, format, boxes), InvalidParameter);
 
-    // The flat call hands the boxes to the region code; it answers NotImplemented until that is
-    // connected, and hands over exactly the measured boxes when it is.
+    // The flat call makes each region the union of its range's boxes; a region that is not one
+    // is refused before any is changed.
     ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 4, ranges), Ok);
-    GpRegion* regions[4] = {reinterpret_cast<GpRegion*>(1), reinterpret_cast<GpRegion*>(2), reinterpret_cast<GpRegion*>(3),
-                            reinterpret_cast<GpRegion*>(4)};
+    GpRegion* regions[4] = {};
+    for (GpRegion*& r : regions) ASSERT_EQ(GdipCreateRegion(&r), Ok);
+    GpRegion* wrong[4] = {regions[0], regions[1], reinterpret_cast<GpRegion*>(3), regions[3]};
     EXPECT_EQ(GdipMeasureCharacterRanges(graphics, text.c_str(), -1, f, box, format, 3, regions), InvalidParameter);
-    if (!gdip::regionFromRects) {
-        EXPECT_EQ(GdipMeasureCharacterRanges(graphics, text.c_str(), -1, f, box, format, 4, regions), NotImplemented);
-        static std::vector<size_t> handed;
-        handed.clear();
-        gdip::regionFromRects = [](GpRegion*, const gfx::RectF*, size_t count) {
-            handed.push_back(count);
-            return Ok;
-        };
-        EXPECT_EQ(GdipMeasureCharacterRanges(graphics, text.c_str(), -1, f, box, format, 4, regions), Ok);
-        EXPECT_EQ(handed, (std::vector<size_t>{1, 1, 2, 1}));
-        gdip::regionFromRects = nullptr;
+    EXPECT_EQ(GdipMeasureCharacterRanges(graphics, text.c_str(), -1, f, box, format, 4, wrong), InvalidParameter);
+    BOOL infinite = FALSE;
+    EXPECT_EQ(GdipIsInfiniteRegion(regions[0], graphics, &infinite), Ok);
+    EXPECT_TRUE(infinite) << "a refused call changed a region";
+    ASSERT_EQ(GdipMeasureCharacterRanges(graphics, text.c_str(), -1, f, box, format, 4, regions), Ok);
+    for (int i = 0; i < 4; ++i) {
+        RectF bounds;
+        ASSERT_EQ(GdipGetRegionBounds(regions[i], graphics, &bounds), Ok);
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const gfx::RectF& b : boxes[i]) {
+            left = std::min(left, b.x), top = std::min(top, b.y);
+            right = std::max(right, b.x + b.width), bottom = std::max(bottom, b.y + b.height);
+        }
+        EXPECT_NEAR(bounds.X, left, 0.01f) << i;
+        EXPECT_NEAR(bounds.Y, top, 0.01f) << i;
+        EXPECT_NEAR(bounds.GetRight(), right, 0.01f) << i;
+        EXPECT_NEAR(bounds.GetBottom(), bottom, 0.01f) << i;
     }
+    BOOL inside = FALSE;
+    const gfx::RectF& first = boxes[0][0];
+    EXPECT_EQ(GdipIsVisibleRegionPoint(regions[0], first.x + first.width / 2, first.y + first.height / 2, graphics, &inside), Ok);
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(GdipIsVisibleRegionPoint(regions[0], first.x + first.width + 5, first.y + first.height / 2, graphics, &inside), Ok);
+    EXPECT_FALSE(inside);
+    for (GpRegion* r : regions) GdipDeleteRegion(r);
     GdipDeleteStringFormat(format);
 }
 

@@ -313,3 +313,13 @@ GpStatus WINGDIPAPI GdipGetRegionScansI(GpRegion* region, Rect* rects, INT* coun
 }
 
 }  // extern "C"
+
+// The boxes of measured character ranges as a region: the union of the rectangles.
+Status gdip::regionFromRects(GpRegion* region, const gfx::RectF* rects, size_t count) {
+    GpRegion* r = lookup<GpRegion>(region);
+    if (!r) return InvalidParameter;
+    gfx::Region result = gfx::Region::empty();
+    for (size_t i = 0; i < count; ++i) result.combine(gfx::Region::fromRect(rects[i]), gfx::RegionOp::Union);
+    r->region = std::move(result);
+    return Ok;
+}

@@ -513,7 +513,6 @@ GpStatus WINGDIPAPI GdipMeasureString(GpGraphics* graphics, const WCHAR* string,
 
 // Measuring character ranges: the boxes of the characters of each range of the format, one box
 // per run of adjacent characters on a line, in world units.
-Status (*gdip::regionFromRects)(GpRegion* region, const gfx::RectF* rects, size_t count) = nullptr;
 
 Status gdip::measureRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
                            const RectF& layoutRect, const GpStringFormat* format,
@@ -570,10 +569,9 @@ GpStatus WINGDIPAPI GdipMeasureCharacterRanges(GpGraphics* graphics, const WCHAR
     if (GpStatus s = gdip::measureRanges(graphics, string, length, font, layoutRect, format, boxes); s != Ok) return s;
     if (regionCount < INT(boxes.size()) || (regionCount > 0 && !regions)) return InvalidParameter;
     if (boxes.empty()) return Ok;
+    // Every region is checked before any is changed.
     for (size_t i = 0; i < boxes.size(); ++i)
-        if (!regions[i]) return InvalidParameter;
-    // Regions come from the region code, which connects itself here.
-    if (!gdip::regionFromRects) return NotImplemented;
+        if (!gdip::lookup<GpRegion>(regions[i])) return InvalidParameter;
     for (size_t i = 0; i < boxes.size(); ++i)
         if (GpStatus s = gdip::regionFromRects(regions[i], boxes[i].data(), boxes[i].size()); s != Ok) return s;
     return Ok;

@@ -85,9 +85,9 @@ gfx::text::GlyphMode glyphMode(Gdiplus::TextRenderingHint hint);
 Status measureRanges(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font, const RectF& layoutRect,
                      const GpStringFormat* format, std::vector<std::vector<gfx::RectF>>& out);
 
-// Makes `region` the union of the rectangles; set by the region code. While it is null,
-// GdipMeasureCharacterRanges measures and then answers NotImplemented.
-extern Status (*regionFromRects)(GpRegion* region, const gfx::RectF* rects, size_t count);
+// Makes `region` the union of the rectangles (in the region code); InvalidParameter for an object
+// that is not a live region.
+Status regionFromRects(GpRegion* region, const gfx::RectF* rects, size_t count);
 
 // The face of a family for a style: the family's own private faces, or what fontconfig has.
 std::optional<gfx::text::FaceChoice> chooseFace(const GpFontFamily& family, bool bold, bool italic);
