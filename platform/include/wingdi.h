@@ -214,6 +214,11 @@ BOOL WINAPI StretchBlt(HDC dest, int x, int y, int width, int height, HDC source
                        int sourceWidth, int sourceHeight, DWORD rop);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+// Device-independent bits to and from bitmaps and onto a DC.
+int WINAPI SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+                         int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // Device context state.
 int WINAPI SaveDC(HDC hdc);

@@ -551,7 +551,7 @@ TEST(ImageCodecs, MalformedFilesFailCleanly) {
         {"BMP run-length top-down", bmpWith(bmpRle8(), [](BmpSpec& s) { s.height = -2; }), Status::Corrupt},
         // Run-length data that stops short of the last row without the end-of-image mark: a 71-byte
         // file of 1024 by 15874 once allocated its 16 M pixels (and drew them) for one run of 35.
-        {"BMP run-length data that stops short", bmpWith(bmpRle8(), [](BmpSpec& s) { s.pixels = {3, 1, 0, 0}; }), Status::Corrupt},
+        {"BMP run-length data that stops short", bmpWith(bmpRle8(), [](BmpSpec& s) { s.pixels = {3, 1}; }), Status::Corrupt},
         {"BMP 1024 by 15874 described by one run", bmpWith(bmpRle8(), [](BmpSpec& s) {
              s.width = 1024, s.height = 15874;
              s.pixels = {0, 0, 35, 0};

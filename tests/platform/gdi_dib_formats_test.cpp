@@ -214,3 +214,78 @@ TEST_F(DibFormats, UnsupportedFormatsAreRefused) {
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << c.name;
     }
 }
+
+TEST_F(DibFormats, BitsInAndOutOfBitmapsAndStretchedOntoADc) {
+    // A 13 x 5 picture of 24-bit bits, bottom-up: pixel (x, y) is (20 x, 50 y, 7).
+    const Format& f = kFormats[0];
+    std::vector<uint8_t> picture(strideOf(24) * kHeight, 0);
+    auto colour = [](int x, int y) { return RGB(20 * x, 50 * y, 7); };
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) writeBits(f, picture.data(), x, y, colour(x, y));
+    Info info{};
+    info.header = {sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    auto* bmi = reinterpret_cast<BITMAPINFO*>(&info);
+
+    HBITMAP bitmap = CreateCompatibleBitmap(memory, kWidth, kHeight);
+    ASSERT_NE(bitmap, nullptr);
+    // Scan lines 1 and 2 (from the bottom) first, then all of them.
+    EXPECT_EQ(SetDIBits(memory, bitmap, 1, 2, picture.data() + strideOf(24), bmi, DIB_RGB_COLORS), 2);
+    HGDIOBJ kept = SelectObject(memory, bitmap);
+    EXPECT_EQ(GetPixel(memory, 3, kHeight - 2), colour(3, kHeight - 2));
+    EXPECT_EQ(GetPixel(memory, 3, kHeight - 3), colour(3, kHeight - 3));
+    EXPECT_EQ(GetPixel(memory, 3, kHeight - 1), RGB(0, 0, 0)) << "the bottom line was not set";
+    SelectObject(memory, kept);
+    EXPECT_EQ(SetDIBits(memory, bitmap, 0, kHeight, picture.data(), bmi, DIB_RGB_COLORS), kHeight);
+
+    // Out again: the header alone, then 24 bits as they went in, 32 bits top-down, 1 bit.
+    Info asked{};
+    asked.header.biSize = sizeof(BITMAPINFOHEADER);
+    EXPECT_NE(GetDIBits(memory, bitmap, 0, kHeight, nullptr, reinterpret_cast<BITMAPINFO*>(&asked), DIB_RGB_COLORS), 0);
+    EXPECT_EQ(asked.header.biWidth, kWidth);
+    EXPECT_EQ(asked.header.biHeight, kHeight);
+    EXPECT_EQ(asked.header.biBitCount, 32);
+    EXPECT_EQ(asked.header.biSizeImage, DWORD(4 * kWidth * kHeight));
+    std::vector<uint8_t> back(picture.size(), 0xEE);
+    EXPECT_EQ(GetDIBits(memory, bitmap, 0, kHeight, back.data(), bmi, DIB_RGB_COLORS), kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) EXPECT_EQ(readBits(f, back.data(), x, y), colour(x, y)) << x << "," << y;
+    Info words{};
+    words.header = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> top(size_t(kWidth * kHeight));
+    EXPECT_EQ(GetDIBits(memory, bitmap, 0, kHeight, top.data(), reinterpret_cast<BITMAPINFO*>(&words), DIB_RGB_COLORS),
+              kHeight);
+    EXPECT_EQ(top[size_t(2 * kWidth + 5)] & 0xFFFFFF, uint32_t(100) << 8 | uint32_t(100) << 16 | 7);
+    Info mono{};
+    mono.header = {sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 1, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> ones(strideOf(1) * kHeight);
+    EXPECT_EQ(GetDIBits(memory, bitmap, 0, kHeight, ones.data(), reinterpret_cast<BITMAPINFO*>(&mono), DIB_RGB_COLORS),
+              kHeight);
+    EXPECT_EQ(mono.colors[1].rgbRed, 255) << "a black and white table";
+    const Format monoFormat = {"1-bit", 1, kHeight, {RGB(0, 0, 0), RGB(255, 255, 255)}, 0};
+    EXPECT_EQ(readBits(monoFormat, ones.data(), 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(readBits(monoFormat, ones.data(), 12, 4), RGB(255, 255, 255)) << "(240, 200, 7) is nearer white";
+
+    // Stretched twice as large onto a 32-bit DIB section: the source rectangle of a bottom-up
+    // DIB is found from the bottom, so source y 1, height 2 is picture rows 2 and 3.
+    Info target{};
+    target.header = {sizeof(BITMAPINFOHEADER), 40, -20, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* targetBits = nullptr;
+    HBITMAP canvas = CreateDIBSection(memory, reinterpret_cast<BITMAPINFO*>(&target), DIB_RGB_COLORS, &targetBits, nullptr, 0);
+    ASSERT_NE(canvas, nullptr);
+    kept = SelectObject(memory, canvas);
+    EXPECT_EQ(StretchDIBits(memory, 0, 0, 8, 4, 2, 1, 4, 2, picture.data(), bmi, DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(GetPixel(memory, 0, 0), colour(2, 2));
+    EXPECT_EQ(GetPixel(memory, 7, 3), colour(5, 3));
+    EXPECT_EQ(GetPixel(memory, 8, 0), RGB(0, 0, 0)) << "nothing beyond the destination";
+    SelectObject(memory, kept);
+    DeleteObject(canvas);
+    // Refused: a format that is none of ours, no bits, a bitmap that is not one.
+    Info eight = info;
+    eight.header.biBitCount = 8;
+    EXPECT_EQ(SetDIBits(memory, bitmap, 0, kHeight, picture.data(), reinterpret_cast<BITMAPINFO*>(&eight), DIB_RGB_COLORS), 0);
+    EXPECT_EQ(SetDIBits(memory, bitmap, 0, kHeight, nullptr, bmi, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(GetDIBits(memory, reinterpret_cast<HBITMAP>(GetStockObject(WHITE_BRUSH)), 0, 1, back.data(), bmi,
+                        DIB_RGB_COLORS), 0);
+    EXPECT_EQ(StretchDIBits(memory, 0, 0, 1, 1, 0, 0, 1, 1, nullptr, bmi, DIB_RGB_COLORS, SRCCOPY), 0);
+    DeleteObject(bitmap);
+}

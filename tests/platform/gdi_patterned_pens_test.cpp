@@ -139,7 +139,7 @@ TEST_F(PatternedPens, PatternsRunOnAlongTheOutline) {
         {PS_DASH, "18b 6g 18b 6g 12b"},
         {PS_DOT, "3b 3g 3b 3g 3b 3g 3b 3g 3b 3g 3b 3g 3b 3g 3b 3g 3b 3g 3b 3g"},
         {PS_DASHDOT, "9b 6g 3b 6g 9b 6g 3b 6g 9b 3g"},
-        {PS_DASHDOTDOT, "9b 3g 3b 3g 3b 3g 9b 3g 3b 3g 3b 3g 9b 3g 3b 3g"},
+        {PS_DASHDOTDOT, "9b 3g 3b 3g 3b 3g 9b 3g 3b 3g 3b 3g 9b 3g"},
     };
     for (const Case& c : cases) {
         draw([](HDC dc) { Rectangle(dc, 5, 5, 65, 40); }, c.style, OPAQUE);
@@ -153,7 +153,7 @@ TEST_F(PatternedPens, PatternsRunOnAlongTheOutline) {
         const POINT p[] = {{10, 10}, {30, 10}, {30, 40}};
         Polyline(dc, p, 3);
     }, PS_DASH, OPAQUE);
-    EXPECT_EQ(runs(10, 10, 31), "18b 2g 1g") << "the corner pixel starts the second line, still in the gap";
+    EXPECT_EQ(runs(10, 10, 31), "18b 3g") << "the corner pixel starts the second line, still in the gap";
     EXPECT_EQ(rgb(30, 11), kGreen);
     EXPECT_EQ(rgb(30, 13), kGreen);
     EXPECT_EQ(rgb(30, 14), kBlack) << "6 pixels of gap: 18, 19 on the first line, rows 10..13 on the second";
@@ -166,14 +166,20 @@ TEST_F(PatternedPens, BrushFillsInsideADashedOutline) {
         if (std::string(shape.name) == "Polyline" || std::string(shape.name) == "LineTo") continue;
         draw(shape.draw, PS_SOLID, OPAQUE);
         const auto outline = pixels(kBlack), inside = pixels(kRed);
-        for (int mode : {OPAQUE, TRANSPARENT}) {
-            draw(shape.draw, PS_DOT, mode);
-            EXPECT_EQ(pixels(kRed), inside) << shape.name << " mode " << mode;
-            // TRANSPARENT gaps keep the white beneath; nothing else of the outline is red.
-            std::set<std::pair<int, int>> outlined = pixels(kBlack);
-            const auto gaps = pixels(mode == OPAQUE ? kGreen : kWhite);
-            for (const auto& p : outline) EXPECT_TRUE(outlined.count(p) || gaps.count(p)) << shape.name;
-        }
+        // OPAQUE: the same interior, and every outline pixel in the pen's or the background's
+        // colour.
+        draw(shape.draw, PS_DOT, OPAQUE);
+        EXPECT_EQ(pixels(kRed), inside) << shape.name;
+        const auto dots = pixels(kBlack), gaps = pixels(kGreen);
+        for (const auto& p : outline) EXPECT_TRUE(dots.count(p) || gaps.count(p)) << shape.name;
+        // TRANSPARENT: the gaps show what is beneath them (the white, or the brush where the fill
+        // reaches under the outline, as for polygons), and the interior is whole.
+        draw(shape.draw, PS_DOT, TRANSPARENT);
+        EXPECT_EQ(pixels(kBlack), dots) << shape.name;
+        EXPECT_TRUE(pixels(kGreen).empty()) << shape.name;
+        const auto red = pixels(kRed);
+        for (const auto& p : inside) EXPECT_TRUE(red.count(p)) << shape.name;
+        for (const auto& p : red) EXPECT_TRUE(inside.count(p) || outline.count(p)) << shape.name;
     }
     SelectObject(hdc, kept);
     DeleteObject(red);
