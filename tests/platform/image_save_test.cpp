@@ -286,3 +286,30 @@ TEST_F(SaveTest, WrapperSavesThroughTheTextbooksEncoderLookup) {
     loaded.GetPixel(1, 2, &c);
     EXPECT_EQ(c.GetValue(), Color(255, 10, 20, 30).GetValue());
 }
+
+TEST_F(SaveTest, IndicesPastAShortPaletteSaveAsTransparentAndLoadBack) {
+    // A 4-bit image given a 2-entry palette, with a pixel of index 9: it reads as transparent
+    // black, and each file format still gets a colour table that covers it.
+    GpBitmap* b = nullptr;
+    ASSERT_EQ(GdipCreateBitmapFromScan0(4, 1, 0, PixelFormat4bppIndexed, nullptr, &b), Ok);
+    own(b);
+    const struct {
+        UINT flags = 0, count = 2;
+        ARGB entries[2] = {0xFF0000FF, 0xFFFF0000};
+    } palette;
+    ASSERT_EQ(GdipSetImagePalette(b, reinterpret_cast<const ColorPalette*>(&palette)), Ok);
+    BitmapData data{};
+    ASSERT_EQ(GdipBitmapLockBits(b, nullptr, ImageLockModeWrite, PixelFormat4bppIndexed, &data), Ok);
+    static_cast<uint8_t*>(data.Scan0)[0] = 0x19;  // indices 1 and 9
+    static_cast<uint8_t*>(data.Scan0)[1] = 0x00;
+    ASSERT_EQ(GdipBitmapUnlockBits(b, &data), Ok);
+    ASSERT_EQ(at(b, 1, 0), 0u);
+    for (auto [mime, file] : {std::pair{u"image/png", "short.png"}, {u"image/gif", "short.gif"}, {u"image/bmp", "short.bmp"}}) {
+        GpImage* loaded = saveAndLoad(b, mime, file);
+        ASSERT_NE(loaded, nullptr) << file;
+        EXPECT_EQ(at(loaded, 0, 0), 0xFFFF0000u) << file;
+        EXPECT_EQ(at(loaded, 2, 0), 0xFF0000FFu) << file;
+        // BMP colour tables have no alpha: the added entry is opaque black there.
+        EXPECT_EQ(at(loaded, 1, 0), std::string(file) == "short.bmp" ? 0xFF000000u : 0u) << file;
+    }
+}

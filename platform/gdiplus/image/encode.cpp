@@ -26,6 +26,18 @@ void put32(std::vector<uint8_t>& out, uint32_t v) { put16(out, v & 0xFFFF), put1
 // Dots per inch to pixels per metre, rounded.
 uint32_t perMetre(float dpi) { return uint32_t(std::lround(double(dpi) / 0.0254)); }
 
+// An indexed image's palette, lengthened to reach its highest index: an index past the end
+// reads as transparent black (Image::pixel), so that is what the added entries hold. Files
+// then never carry an index their colour table lacks.
+std::vector<uint32_t> paletteCoveringIndices(const Image& image) {
+    std::vector<uint32_t> palette = image.palette;
+    uint32_t highest = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) highest = std::max(highest, image.raw(x, y));
+    if (palette.size() <= highest) palette.resize(size_t(highest) + 1, 0);
+    return palette;
+}
+
 // ---- PNG
 
 void writeBytes(png_structp png, png_bytep data, size_t count) {
@@ -140,9 +152,10 @@ Status encodePng(const Image& image, std::vector<uint8_t>& out) {
     std::vector<png_byte> alphas;
     if (rows.colorType == PNG_COLOR_TYPE_PALETTE) {
         // A PNG palette holds at most 2^depth entries and at least one.
-        const size_t count = std::clamp<size_t>(image.palette.size(), 1, size_t(1) << rows.depth);
+        const std::vector<uint32_t> palette = paletteCoveringIndices(image);
+        const size_t count = std::clamp<size_t>(palette.size(), 1, size_t(1) << rows.depth);
         for (size_t i = 0; i < count; ++i) {
-            const uint32_t c = i < image.palette.size() ? image.palette[i] : 0xFF000000u;
+            const uint32_t c = i < palette.size() ? palette[i] : 0xFF000000u;
             colours.push_back({png_byte(c >> 16), png_byte(c >> 8), png_byte(c)});
             alphas.push_back(png_byte(c >> 24));
         }
@@ -203,7 +216,7 @@ Status encodeGif(const Image& image, std::vector<uint8_t>& out) {
     std::vector<uint32_t> palette;
     std::vector<GifPixelType> pixels(size_t(image.width) * size_t(image.height));
     if (isIndexed(image.format)) {
-        palette = image.palette;
+        palette = paletteCoveringIndices(image);
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) pixels[size_t(y) * size_t(image.width) + size_t(x)] = GifPixelType(image.raw(x, y));
     } else {
@@ -244,6 +257,11 @@ Status encodeGif(const Image& image, std::vector<uint8_t>& out) {
             transparentIndex = int(i);
             break;
         }
+
+    // A GIF has one transparent entry: every fully transparent entry's pixels take it.
+    if (transparentIndex >= 0)
+        for (GifPixelType& p : pixels)
+            if (p < palette.size() && (palette[p] >> 24) == 0) p = GifPixelType(transparentIndex);
 
     int error = 0;
     std::unique_ptr<GifFileType, CloseGif> gif(EGifOpen(&out, writeGifBytes, &error));
@@ -288,7 +306,8 @@ Status encodeBmp(const Image& image, std::vector<uint8_t>& out) {
     const int bits = indexed ? bitsPerPixel(image.format) : (image.format == Format::Rgb32 || alpha) ? 32 : 24;
     // Alpha needs a header that carries the four channel masks (the 108-byte one).
     const uint32_t headerSize = alpha ? 108 : 40;
-    const uint32_t colours = indexed ? uint32_t(std::min<size_t>(image.palette.size(), size_t(1) << bits)) : 0;
+    const std::vector<uint32_t> palette = indexed ? paletteCoveringIndices(image) : std::vector<uint32_t>{};
+    const uint32_t colours = uint32_t(std::min<size_t>(palette.size(), size_t(1) << bits));
     const uint64_t stride = (uint64_t(image.width) * uint64_t(bits) + 31) / 32 * 4;
     const uint64_t pixelStart = 14 + headerSize + 4 * uint64_t(colours);
     const uint64_t fileSize = pixelStart + stride * uint64_t(image.height);
@@ -314,7 +333,7 @@ Status encodeBmp(const Image& image, std::vector<uint8_t>& out) {
         put32(out, 0x73524742);  // 'sRGB'
         for (int i = 0; i < 12; ++i) put32(out, 0);  // end points and gamma, unused for sRGB
     }
-    for (uint32_t i = 0; i < colours; ++i) put32(out, image.palette[i] & 0xFFFFFF);
+    for (uint32_t i = 0; i < colours; ++i) put32(out, palette[i] & 0xFFFFFF);
     std::vector<uint8_t> row(static_cast<size_t>(stride));
     for (int y = image.height - 1; y >= 0; --y) {
         std::fill(row.begin(), row.end(), 0);
