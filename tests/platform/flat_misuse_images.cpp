@@ -134,6 +134,7 @@ __attribute__((no_sanitize_address, no_sanitize_undefined)) std::vector<Row> ima
          [](F& f) {
              f.check(GdipSaveImageToFile, f.bitmap(), u"/tmp/flat_misuse_images_save.png", &kPngEncoder,
                      static_cast<const EncoderParameters*>(nullptr));
+             std::remove("/tmp/flat_misuse_images_save.png");
          },
          {{"encoderParams", nullable}}},
     };
