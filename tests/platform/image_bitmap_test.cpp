@@ -393,3 +393,23 @@ TEST_F(BitmapTest, BitmapFromGraphicsAndItsWrapper) {
     }
     GdipDeleteGraphics(g);
 }
+
+TEST_F(BitmapTest, SizesTooLargeToAllocateAreRefusedWithNullResults) {
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHWND(hwnd, &g), Ok);
+    GpBitmap* small = make(2, 2, PixelFormat32bppARGB);
+    GpBitmap* out = nullptr;
+    struct { const char* what; Status got, expected; } cases[] = {
+        {"scan0 70000 wide", GdipCreateBitmapFromScan0(70000, 10, 0, PixelFormat32bppARGB, nullptr, &out), OutOfMemory},
+        {"scan0 40000 square", GdipCreateBitmapFromScan0(40000, 40000, 0, PixelFormat1bppIndexed, nullptr, &out), OutOfMemory},
+        {"from graphics 60000 square", GdipCreateBitmapFromGraphics(60000, 60000, g, &out), OutOfMemory},
+        {"thumbnail 70000 wide", GdipGetImageThumbnail(small, 70000, 4, &out, nullptr, nullptr), OutOfMemory},
+        {"thumbnail of no height", GdipGetImageThumbnail(small, 10, 0, &out, nullptr, nullptr), InvalidParameter},
+        {"from graphics of no width", GdipCreateBitmapFromGraphics(0, 5, g, &out), InvalidParameter},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(c.got, c.expected) << c.what;
+    }
+    EXPECT_EQ(out, nullptr);
+    GdipDeleteGraphics(g);
+}
