@@ -172,8 +172,11 @@ TEST_F(SaveTest, EveryEncoderRoundTripsPixelsAndFormatsWhereTheFileFormatAllows)
                 // GIF keeps one fully transparent entry and no partial alpha.
                 if (std::u16string(c.mime) == u"image/gif" && (want >> 24) != 0) want |= 0xFF000000u;
                 const ARGB got = at(loaded, x, y);
-                if ((want >> 24) == 0) EXPECT_EQ(got >> 24, 0u) << c.file << " at " << x << "," << y;
-                else EXPECT_EQ(got, want) << c.file << " at " << x << "," << y;
+                if ((want >> 24) == 0) {
+                    EXPECT_EQ(got >> 24, 0u) << c.file << " at " << x << "," << y;
+                } else {
+                    EXPECT_EQ(got, want) << c.file << " at " << x << "," << y;
+                }
             }
         if (std::u16string(c.mime) != u"image/gif") {
             REAL dpiX = 0, dpiY = 0;
@@ -186,7 +189,9 @@ TEST_F(SaveTest, EveryEncoderRoundTripsPixelsAndFormatsWhereTheFileFormatAllows)
         GdipGetImageRawFormat(loaded, &raw);
         const CLSID clsid = encoder(c.mime);
         for (UINT k = 0; k < encoderCount; ++k)
-            if (encoders[k].Clsid == clsid) EXPECT_TRUE(raw == encoders[k].FormatID) << c.file;
+            if (encoders[k].Clsid == clsid) {
+                EXPECT_TRUE(raw == encoders[k].FormatID) << c.file;
+            }
     }
 }
 
