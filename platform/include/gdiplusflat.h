@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdiplustypes.h"
+#include "gdiplusimaging.h"
 
 struct GpGraphics;
 struct GpPen;
@@ -615,6 +616,54 @@ GpStatus WINGDIPAPI GdipIsVisibleRect(GpGraphics* graphics, REAL x, REAL y, REAL
 GpStatus WINGDIPAPI GdipIsVisibleRectI(GpGraphics* graphics, INT x, INT y, INT width, INT height, BOOL* result);
 
 // Images: drawn every way, bitmaps in every format, locked bits, encoders and saving.
+GpStatus WINGDIPAPI GdipDrawImagePointRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL srcx, REAL srcy,
+                                           REAL srcwidth, REAL srcheight, Gdiplus::Unit srcUnit);
+GpStatus WINGDIPAPI GdipDrawImagePointRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT srcx, INT srcy,
+                                            INT srcwidth, INT srcheight, Gdiplus::Unit srcUnit);
+GpStatus WINGDIPAPI GdipDrawImagePoints(GpGraphics* graphics, GpImage* image, const Gdiplus::PointF* dstpoints, INT count);
+GpStatus WINGDIPAPI GdipDrawImagePointsI(GpGraphics* graphics, GpImage* image, const Gdiplus::Point* dstpoints, INT count);
+GpStatus WINGDIPAPI GdipDrawImagePointsRect(GpGraphics* graphics, GpImage* image, const Gdiplus::PointF* points, INT count,
+                                            REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, Gdiplus::Unit srcUnit,
+                                            const GpImageAttributes* imageAttributes, Gdiplus::DrawImageAbort callback,
+                                            void* callbackData);
+GpStatus WINGDIPAPI GdipDrawImagePointsRectI(GpGraphics* graphics, GpImage* image, const Gdiplus::Point* points, INT count,
+                                             INT srcx, INT srcy, INT srcwidth, INT srcheight, Gdiplus::Unit srcUnit,
+                                             const GpImageAttributes* imageAttributes, Gdiplus::DrawImageAbort callback,
+                                             void* callbackData);
+GpStatus WINGDIPAPI GdipCreateBitmapFromFile(const WCHAR* filename, GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipCreateBitmapFromGraphics(INT width, INT height, GpGraphics* target, GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipCreateBitmapFromHBITMAP(HBITMAP hbm, HPALETTE hpal, GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipCreateHBITMAPFromBitmap(GpBitmap* bitmap, HBITMAP* hbmReturn, ARGB background);
+GpStatus WINGDIPAPI GdipBitmapLockBits(GpBitmap* bitmap, const Gdiplus::Rect* rect, UINT flags, Gdiplus::PixelFormat format,
+                                       Gdiplus::BitmapData* lockedBitmapData);
+GpStatus WINGDIPAPI GdipBitmapUnlockBits(GpBitmap* bitmap, Gdiplus::BitmapData* lockedBitmapData);
+GpStatus WINGDIPAPI GdipBitmapSetResolution(GpBitmap* bitmap, REAL xdpi, REAL ydpi);
+GpStatus WINGDIPAPI GdipGetImageHorizontalResolution(GpImage* image, REAL* resolution);
+GpStatus WINGDIPAPI GdipGetImageVerticalResolution(GpImage* image, REAL* resolution);
+GpStatus WINGDIPAPI GdipCloneBitmapArea(REAL x, REAL y, REAL width, REAL height, Gdiplus::PixelFormat format,
+                                        GpBitmap* srcBitmap, GpBitmap** dstBitmap);
+GpStatus WINGDIPAPI GdipCloneBitmapAreaI(INT x, INT y, INT width, INT height, Gdiplus::PixelFormat format,
+                                         GpBitmap* srcBitmap, GpBitmap** dstBitmap);
+GpStatus WINGDIPAPI GdipCloneImage(GpImage* image, GpImage** cloneImage);
+GpStatus WINGDIPAPI GdipGetImagePaletteSize(GpImage* image, INT* size);
+GpStatus WINGDIPAPI GdipGetImagePalette(GpImage* image, Gdiplus::ColorPalette* palette, INT size);
+GpStatus WINGDIPAPI GdipSetImagePalette(GpImage* image, const Gdiplus::ColorPalette* palette);
+GpStatus WINGDIPAPI GdipGetImageThumbnail(GpImage* image, UINT thumbWidth, UINT thumbHeight, GpImage** thumbImage,
+                                          Gdiplus::GetThumbnailImageAbort callback, void* callbackData);
+GpStatus WINGDIPAPI GdipGetImageDimension(GpImage* image, REAL* width, REAL* height);
+GpStatus WINGDIPAPI GdipGetImageBounds(GpImage* image, Gdiplus::RectF* srcRect, Gdiplus::Unit* srcUnit);
+GpStatus WINGDIPAPI GdipGetImageType(GpImage* image, Gdiplus::ImageType* type);
+GpStatus WINGDIPAPI GdipGetImageFlags(GpImage* image, UINT* flags);
+GpStatus WINGDIPAPI GdipGetImageRawFormat(GpImage* image, GUID* format);
+GpStatus WINGDIPAPI GdipGetImageEncodersSize(UINT* numEncoders, UINT* size);
+GpStatus WINGDIPAPI GdipGetImageEncoders(UINT numEncoders, UINT size, Gdiplus::ImageCodecInfo* encoders);
+GpStatus WINGDIPAPI GdipGetImageDecodersSize(UINT* numDecoders, UINT* size);
+GpStatus WINGDIPAPI GdipGetImageDecoders(UINT numDecoders, UINT size, Gdiplus::ImageCodecInfo* decoders);
+GpStatus WINGDIPAPI GdipGetEncoderParameterListSize(GpImage* image, const CLSID* clsidEncoder, UINT* size);
+GpStatus WINGDIPAPI GdipGetEncoderParameterList(GpImage* image, const CLSID* clsidEncoder, UINT size,
+                                                Gdiplus::EncoderParameters* buffer);
+GpStatus WINGDIPAPI GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* clsidEncoder,
+                                        const Gdiplus::EncoderParameters* encoderParams);
 
 // Path gradients from paths, focus scales and blends; image attribute options; outlines.
 GpStatus WINGDIPAPI GdipCreateRadiashadeFromPath(const GpPath* path, GpRadiashade** brush);

@@ -517,6 +517,39 @@ public:
     }
 
     // Images drawn every way.
+    Status DrawImage(Image* image, const Point& point) { return DrawImage(image, point.X, point.Y); }
+    Status DrawImage(Image* image, const PointF& point) { return DrawImage(image, point.X, point.Y); }
+    // The image's top-left, top-right and bottom-left corners onto three points.
+    Status DrawImage(Image* image, const Point* destPoints, INT count) {
+        return SetStatus(GdipDrawImagePointsI(nativeGraphics, NativeImage(image), destPoints, count));
+    }
+    Status DrawImage(Image* image, const PointF* destPoints, INT count) {
+        return SetStatus(GdipDrawImagePoints(nativeGraphics, NativeImage(image), destPoints, count));
+    }
+    Status DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit) {
+        return SetStatus(
+            GdipDrawImagePointRectI(nativeGraphics, NativeImage(image), x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
+    }
+    Status DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, Unit srcUnit) {
+        return SetStatus(
+            GdipDrawImagePointRect(nativeGraphics, NativeImage(image), x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
+    }
+    Status DrawImage(Image* image, const Point* destPoints, INT count, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                     Unit srcUnit, const ImageAttributes* imageAttributes = nullptr, DrawImageAbort callback = nullptr,
+                     void* callbackData = nullptr) {
+        return SetStatus(GdipDrawImagePointsRectI(nativeGraphics, NativeImage(image), destPoints, count, srcx, srcy,
+                                                  srcwidth, srcheight, srcUnit,
+                                                  imageAttributes ? imageAttributes->nativeImageAttr : nullptr, callback,
+                                                  callbackData));
+    }
+    Status DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
+                     REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes = nullptr,
+                     DrawImageAbort callback = nullptr, void* callbackData = nullptr) {
+        return SetStatus(GdipDrawImagePointsRect(nativeGraphics, NativeImage(image), destPoints, count, srcx, srcy,
+                                                 srcwidth, srcheight, srcUnit,
+                                                 imageAttributes ? imageAttributes->nativeImageAttr : nullptr, callback,
+                                                 callbackData));
+    }
 
 protected:
     static GpPen* NativePen(const Pen* pen) { return pen ? pen->nativePen : nullptr; }
@@ -529,10 +562,17 @@ protected:
     friend class Font;
     friend class GraphicsPath;
     friend class Region;
+    friend class Bitmap;
 };
 
 inline Status Font::GetLogFontW(const Graphics* graphics, LOGFONTW* logfont) const {
     return SetStatus(GdipGetLogFontW(nativeFont, graphics ? graphics->nativeGraphics : nullptr, logfont));
+}
+
+inline Bitmap::Bitmap(INT width, INT height, Graphics* target) : Image(nullptr, Ok) {
+    GpBitmap* bitmap = nullptr;
+    lastResult = GdipCreateBitmapFromGraphics(width, height, target ? target->nativeGraphics : nullptr, &bitmap);
+    SetNativeImage(bitmap);
 }
 
 inline REAL Font::GetHeight(const Graphics* graphics) const {

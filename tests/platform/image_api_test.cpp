@@ -115,7 +115,7 @@ TEST_F(ImageTest, BadCallsAreRefusedWithTheirStatus) {
         {"draw a null image", GdipDrawImageRectI(window, nullptr, 0, 0, 3, 2), InvalidParameter},
         {"draw on a null graphics", GdipDrawImageRectI(nullptr, bitmap, 0, 0, 3, 2), InvalidParameter},
         {"draw at NaN", GdipDrawImageRect(window, bitmap, nan, 0, 3, 2), InvalidParameter},
-        {"source in inches", GdipDrawImageRectRectI(window, bitmap, 0, 0, 3, 2, 0, 0, 3, 2, UnitInch, nullptr, nullptr, nullptr), NotImplemented},
+        {"source in inches", GdipDrawImageRectRectI(window, bitmap, 0, 0, 3, 2, 0, 0, 3, 2, UnitInch, nullptr, nullptr, nullptr), Ok},  // converted through the image's resolution
         {"source 0 wide", GdipDrawImageRectRectI(window, bitmap, 0, 0, 3, 2, 0, 0, 0, 2, UnitPixel, nullptr, nullptr, nullptr), InvalidParameter},
         {"attributes disposed", GdipDrawImageRectRectI(window, bitmap, 0, 0, 3, 2, 0, 0, 3, 2, UnitPixel, gone, nullptr, nullptr), InvalidParameter},
         {"aborted at once", GdipDrawImageRectRectI(window, bitmap, 0, 0, 3, 2, 0, 0, 3, 2, UnitPixel, nullptr, abortAlways, nullptr), Aborted},

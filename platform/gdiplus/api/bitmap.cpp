@@ -12,19 +12,6 @@ using gdip::lookup;
 
 namespace {
 
-bool formatOf(PixelFormat format, img::Format& out) {
-    switch (format) {
-        case PixelFormat1bppIndexed: out = img::Format::Indexed1; return true;
-        case PixelFormat4bppIndexed: out = img::Format::Indexed4; return true;
-        case PixelFormat8bppIndexed: out = img::Format::Indexed8; return true;
-        case PixelFormat24bppRGB: out = img::Format::Rgb24; return true;
-        case PixelFormat32bppRGB: out = img::Format::Rgb32; return true;
-        case PixelFormat32bppARGB: out = img::Format::Argb32; return true;
-        case PixelFormat32bppPARGB: out = img::Format::PArgb32; return true;
-        default: return false;
-    }
-}
-
 // The palette a new indexed bitmap starts with: black and white, then the sixteen colours of
 // the standard VGA palette, then greys; every entry opaque.
 void defaultPalette(img::Image& image) {
@@ -95,7 +82,7 @@ GpStatus WINGDIPAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride,
     *bitmap = nullptr;
     if (!gdip::started()) return GdiplusNotInitialized;
     img::Format f;
-    if (width <= 0 || height <= 0 || !formatOf(format, f)) return InvalidParameter;
+    if (width <= 0 || height <= 0 || !gdip::imageFormatOf(format, f)) return InvalidParameter;
     img::Image decoded;
     if (img::allocate(decoded, width, height, f) != img::Status::Ok) return OutOfMemory;
     if (scan0) {
@@ -127,17 +114,7 @@ GpStatus WINGDIPAPI GdipBitmapSetPixel(GpBitmap* bitmap, INT x, INT y, ARGB colo
     img::Image& image = i->image;
     if (img::isIndexed(image.format)) return InvalidParameter;  // an index cannot be set by colour
     i->changed();
-    uint8_t* p = image.row(y);
-    if (image.format == img::Format::Rgb24) {
-        p += 3 * x;
-        p[0] = uint8_t(color), p[1] = uint8_t(color >> 8), p[2] = uint8_t(color >> 16);
-        return Ok;
-    }
-    const uint32_t word = image.format == img::Format::PArgb32 ? gfx::premultiply(color)
-                        : image.format == img::Format::Rgb32   ? (color | 0xFF000000u)
-                                                               : color;
-    p += 4 * x;
-    p[0] = uint8_t(word), p[1] = uint8_t(word >> 8), p[2] = uint8_t(word >> 16), p[3] = uint8_t(word >> 24);
+    image.setPixel(x, y, color);
     return Ok;
 }
 

@@ -15,7 +15,8 @@ Status imageStatus(img::Status status) {
         case img::Status::AccessDenied: return AccessDenied;
         // A folder, pipe or device cannot be opened as an image file, as on the platform.
         case img::Status::NotAFile: return AccessDenied;
-        case img::Status::ReadError: return Win32Error;
+        case img::Status::ReadError:
+        case img::Status::WriteError: return Win32Error;
         case img::Status::UnknownFormat: return UnknownImageFormat;
         // Damaged data and sizes beyond the limits: the platform answers OutOfMemory to both.
         case img::Status::Corrupt:
@@ -23,10 +24,6 @@ Status imageStatus(img::Status status) {
     }
     return GenericError;
 }
-
-}  // namespace gdip
-
-namespace {
 
 PixelFormat pixelFormatOf(img::Format format) {
     switch (format) {
@@ -37,11 +34,32 @@ PixelFormat pixelFormatOf(img::Format format) {
         case img::Format::Rgb32: return PixelFormat32bppRGB;
         case img::Format::Argb32: return PixelFormat32bppARGB;
         case img::Format::PArgb32: return PixelFormat32bppPARGB;
+        case img::Format::Rgb555: return PixelFormat16bppRGB555;
+        case img::Format::Rgb565: return PixelFormat16bppRGB565;
+        case img::Format::Argb1555: return PixelFormat16bppARGB1555;
     }
     return PixelFormatUndefined;
 }
 
-}  // namespace
+bool imageFormatOf(PixelFormat format, img::Format& out) {
+    for (img::Format f : {img::Format::Indexed1, img::Format::Indexed4, img::Format::Indexed8, img::Format::Rgb24,
+                          img::Format::Rgb32, img::Format::Argb32, img::Format::PArgb32, img::Format::Rgb555,
+                          img::Format::Rgb565, img::Format::Argb1555})
+        if (pixelFormatOf(f) == format) {
+            out = f;
+            return true;
+        }
+    return false;
+}
+
+GpImage* newImage(img::Image&& image) {
+    auto* i = new GpImage();
+    i->image = std::move(image);
+    return i;
+}
+
+}  // namespace gdip
+
 
 extern "C" {
 
@@ -83,7 +101,7 @@ GpStatus WINGDIPAPI GdipGetImageHeight(GpImage* image, UINT* height) {
 GpStatus WINGDIPAPI GdipGetImagePixelFormat(GpImage* image, PixelFormat* format) {
     GpImage* i = lookup<GpImage>(image);
     if (!i || !format) return InvalidParameter;
-    *format = pixelFormatOf(i->image.format);
+    *format = gdip::pixelFormatOf(i->image.format);
     return Ok;
 }
 

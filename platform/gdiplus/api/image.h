@@ -9,6 +9,19 @@
 struct GpImage : gdip::Object {
     img::Image image;
 
+    // A rectangle locked by GdipBitmapLockBits until GdipBitmapUnlockBits: the caller works on
+    // `scan0` (our `buffer`, or the caller's own memory) in `format`.
+    struct Lock {
+        bool active = false;
+        Gdiplus::Rect rect;
+        UINT flags = 0;
+        img::Format format = img::Format::Argb32;
+        img::Image buffer;  // the locked pixels unless the caller gave its own
+        uint8_t* scan0 = nullptr;
+        int64_t stride = 0;
+        std::vector<uint32_t> palette;  // of an indexed lock format
+    } lock;
+
     // The pixels premultiplied, for drawing: made when first asked for and kept until changed()
     // says `image` was altered, so repainting an unchanged image converts nothing.
     std::shared_ptr<const gfx::Pixmap> pixmap() {
@@ -25,5 +38,12 @@ namespace gdip {
 
 // The flat interface's status for an image loading or decoding result.
 Status imageStatus(img::Status status);
+
+// The pixel formats bitmaps are made in, and back; false (Undefined) for any other.
+bool imageFormatOf(PixelFormat format, img::Format& out);
+PixelFormat pixelFormatOf(img::Format format);
+
+// A new image object holding `image`.
+GpImage* newImage(img::Image&& image);
 
 }  // namespace gdip

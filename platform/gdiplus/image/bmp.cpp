@@ -28,6 +28,7 @@ struct Header {
     bool topDown = false;
     int bits = 0;
     uint32_t compression = kRgb;
+    uint32_t pelsX = 0, pelsY = 0;  // resolution in pixels per metre (0: not stated)
     uint32_t colours = 0;  // palette entries the header claims (0: as many as the depth allows)
     uint32_t masks[4] = {};  // red, green, blue, alpha
     size_t paletteStart = 0, paletteEntry = 4;
@@ -84,6 +85,8 @@ Status readHeader(std::span<const uint8_t> bytes, Header& h) {
         planes = le16(info + 12);
         h.bits = int(le16(info + 14));
         h.compression = le32(info + 16);
+        h.pelsX = le32(info + 24);
+        h.pelsY = le32(info + 28);
         h.colours = le32(info + 32);
         if (size >= 52) {
             for (int i = 0; i < (size >= 56 ? 4 : 3); ++i) h.masks[i] = le32(info + 40 + 4 * i);
@@ -199,11 +202,10 @@ Status decodeRle(std::span<const uint8_t> data, bool four, int width, int height
 
 }  // namespace
 
-bool isBmp(std::span<const uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
 
-Status decodeBmp(std::span<const uint8_t> bytes, Image& image) {
-    Header h;
-    if (Status s = readHeader(bytes, h); s != Status::Ok) return s;
+namespace {
+
+Status decodePixels(std::span<const uint8_t> bytes, const Header& h, Image& image) {
     if (h.pixelStart < h.paletteStart || h.pixelStart >= bytes.size()) return Status::Corrupt;
     const int width = int(h.width), height = int(h.height);
 
@@ -252,6 +254,19 @@ Status decodeBmp(std::span<const uint8_t> bytes, Image& image) {
             }
         }
     }
+    return Status::Ok;
+}
+
+}  // namespace
+
+bool isBmp(std::span<const uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
+
+Status decodeBmp(std::span<const uint8_t> bytes, Image& image) {
+    Header h;
+    if (Status s = readHeader(bytes, h); s != Status::Ok) return s;
+    if (Status s = decodePixels(bytes, h, image); s != Status::Ok) return s;
+    // Pixels per metre to dots per inch: a metre is 39.37 inches.
+    setFileResolution(image, int32_t(h.pelsX) * 0.0254, int32_t(h.pelsY) * 0.0254);
     return Status::Ok;
 }
 

@@ -21,6 +21,7 @@ Status decode(std::span<const uint8_t> bytes, Image& image) {
         if (!codec.recognises(bytes)) continue;
         const Status status = codec.decode(bytes, image);
         if (status != Status::Ok) image = Image{};
+        else image.fileFormat = codec.name;
         return status;
     }
     return Status::UnknownFormat;

@@ -40,6 +40,10 @@ void rotateFlip(Image& image, int quarterTurns, bool mirror) {
     Image result;
     if (allocate(result, swap ? h : w, swap ? w : h, image.format) != Status::Ok) return;
     result.palette = image.palette;
+    result.dpiX = swap ? image.dpiY : image.dpiX;
+    result.dpiY = swap ? image.dpiX : image.dpiY;
+    result.resolutionFromFile = image.resolutionFromFile;
+    result.fileFormat = image.fileFormat;
 
     // Pixel (X, Y) of the result comes from (x0 + ax X + bx Y, y0 + ay X + by Y) of the image.
     // Clockwise by 90 degrees pixel (x, y) goes to (h-1-y, x); by 180 to (w-1-x, h-1-y); by 270
@@ -68,6 +72,7 @@ void rotateFlip(Image& image, int quarterTurns, bool mirror) {
         const int64_t stepX = ay * stride + ax * bytes, stepY = by * stride + bx * bytes;
         switch (bytes) {
             case 1: copyPixels<1>(image, result, origin, stepX, stepY); break;
+            case 2: copyPixels<2>(image, result, origin, stepX, stepY); break;
             case 3: copyPixels<3>(image, result, origin, stepX, stepY); break;
             default: copyPixels<4>(image, result, origin, stepX, stepY); break;
         }
@@ -87,12 +92,14 @@ void storePixels(Image& image, const gfx::Pixmap& before, const gfx::Pixmap& aft
             const uint32_t p = now[x];
             if (p == was[x]) continue;
             uint32_t word = p;  // premultiplied, as PArgb32 keeps it
-            if (image.format == Format::Argb32) {
+            if (image.format == Format::Argb32 || bitsPerPixel(image.format) == 16) {
                 const uint32_t a = p >> 24;
                 auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
                 word = a == 0 ? 0 : a << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
             }
-            if (image.format == Format::Rgb24) {
+            if (bitsPerPixel(image.format) == 16) {
+                image.setPixel(x, y, word);
+            } else if (image.format == Format::Rgb24) {
                 uint8_t* q = out + 3 * x;
                 q[0] = uint8_t(word), q[1] = uint8_t(word >> 8), q[2] = uint8_t(word >> 16);
             } else {

@@ -51,6 +51,10 @@ Status readJpeg(jpeg_decompress_struct& info, std::span<const uint8_t> bytes, Im
             target[3 * x + 2] = uint8_t((ink(0) * k + 127) / 255);
         }
     }
+    // JFIF density: unit 1 is dots per inch, 2 dots per centimetre, 0 only an aspect ratio.
+    if (info.saw_JFIF_marker && info.density_unit == 1) setFileResolution(image, info.X_density, info.Y_density);
+    if (info.saw_JFIF_marker && info.density_unit == 2)
+        setFileResolution(image, info.X_density * 2.54, info.Y_density * 2.54);
     jpeg_finish_decompress(&info);
     return Status::Ok;
 }

@@ -90,6 +90,10 @@ Status readPng(png_structp png, png_infop info, Source& source, Image& image, st
     png_read_image(png, rows.data());
     if (colorType == PNG_COLOR_TYPE_PALETTE && depth == 2)
         for (png_uint_32 y = 0; y < height; ++y) widenTwoBitRow(image.row(int(y)), int(width));
+    png_uint_32 ppmX = 0, ppmY = 0;
+    int unit = 0;
+    if (png_get_pHYs(png, info, &ppmX, &ppmY, &unit) && unit == PNG_RESOLUTION_METER)
+        setFileResolution(image, ppmX * 0.0254, ppmY * 0.0254);
     return Status::Ok;
 }
 
