@@ -1,5 +1,6 @@
 // Regions: made from rectangles, paths and region data, combined, moved, measured and tested.
 #include "api/region.h"
+#include "api/text.h"
 
 #include <cmath>
 #include <cstring>

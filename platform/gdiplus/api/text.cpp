@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/region.h"
 #include "api/target.h"
 #include "core/text.h"
 #include "text/draw.h"
