@@ -15,7 +15,8 @@ start_xvfb
 # Fillswatch reads its sample image from the working directory.
 [[ -d "$assets" ]] && cd "$assets"
 
-# program title [digit]: the digit, when given, is a scene key pressed after the first picture.
+# program title [digit]: the digit, when given, is a scene key pressed after the first picture; the
+# title is a pattern of the window's name, without spaces ('.' stands for one).
 # Antmarch (its timer runs on the real clock) and Ovalrace (random ellipses) are left out.
 tested=0
 while read -r program title key; do
@@ -43,7 +44,9 @@ typeslate Typeslate 4
 unitscale Unitscale
 figureline Figureline
 coordshift Coordshift
-hellowin Hellowin
+hellowin Hello,.GDI\+
+regionclip Regions.and.clipping
+turnpetal Turning.petals
 LIST
 
 # Hitprobe's beeps: heard where there is a sound device or server, and otherwise the display's

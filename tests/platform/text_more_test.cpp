@@ -545,6 +545,8 @@ TEST_F(TextMoreTest, CharacterRangesAreMeasuredAsBoxes) {
     // The flat call makes each region the union of its range's boxes; a region that is not one
     // is refused before any is changed.
     ASSERT_EQ(GdipSetStringFormatMeasurableCharacterRanges(format, 4, ranges), Ok);
+    ASSERT_EQ(gdip::measureRanges(graphics, text.c_str(), -1, f, box, format, boxes), Ok);
+    ASSERT_EQ(boxes.size(), 4u);
     GpRegion* regions[4] = {};
     for (GpRegion*& r : regions) ASSERT_EQ(GdipCreateRegion(&r), Ok);
     GpRegion* wrong[4] = {regions[0], regions[1], reinterpret_cast<GpRegion*>(3), regions[3]};
