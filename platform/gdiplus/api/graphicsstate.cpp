@@ -49,13 +49,7 @@ GpStatus transformPoints(GpGraphics* graphics, CoordinateSpace destSpace, Coordi
     const gfx::Matrix m = gfx::Matrix::product(toDevice(*g, srcSpace), fromDevice);
     for (INT i = 0; i < count; ++i) {
         const gfx::PointF p = m.map(gfx::PointF{float(points[i].X), float(points[i].Y)});
-        if constexpr (std::is_same_v<P, Point>) {
-            points[i].X = gdip::roundToInt(p.x);
-            points[i].Y = gdip::roundToInt(p.y);
-        } else {
-            points[i].X = p.x;
-            points[i].Y = p.y;
-        }
+        gdip::storePoint(points[i], p);
     }
     return Ok;
 }

@@ -28,13 +28,7 @@ GpStatus mapPoints(GpMatrix* matrix, P* points, INT count, Map map) {
     if (!m || !validPoints(points, count)) return InvalidParameter;
     for (INT i = 0; i < count; ++i) {
         gfx::PointF p = map(m->matrix, gfx::PointF{float(points[i].X), float(points[i].Y)});
-        if constexpr (std::is_same_v<P, Point>) {
-            points[i].X = gdip::roundToInt(p.x);
-            points[i].Y = gdip::roundToInt(p.y);
-        } else {
-            points[i].X = p.x;
-            points[i].Y = p.y;
-        }
+        gdip::storePoint(points[i], p);
     }
     return Ok;
 }

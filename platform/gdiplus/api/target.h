@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "api/objects.h"
 #include "paint/pixmap.h"
@@ -61,6 +62,18 @@ inline INT roundToInt(float v) {
     if (!(v > -2147483520.0f)) return v != v ? 0 : INT32_MIN;
     if (!(v < 2147483520.0f)) return INT32_MAX;
     return INT(std::lround(v));
+}
+
+// Stores a mapped point into a caller's PointF, or rounded to the nearest integers into a Point.
+template <typename P>
+void storePoint(P& out, gfx::PointF p) {
+    if constexpr (std::is_same_v<P, Point>) {
+        out.X = roundToInt(p.x);
+        out.Y = roundToInt(p.y);
+    } else {
+        out.X = p.x;
+        out.Y = p.y;
+    }
 }
 
 }  // namespace gdip

@@ -293,15 +293,7 @@ bool Region::contains(PointF p) const {
         case Kind::Path: return fillContains(path, Matrix(), p);
         case Kind::Combine: break;
     }
-    const bool a = left->contains(p), b = right->contains(p);
-    switch (op) {
-        case RegionOp::Intersect: return a && b;
-        case RegionOp::Union: return a || b;
-        case RegionOp::Xor: return a != b;
-        case RegionOp::Exclude: return a && !b;
-        case RegionOp::Complement: return b && !a;
-    }
-    return false;
+    return combined(left->contains(p), right->contains(p), op);
 }
 
 bool Region::hasPath() const {

@@ -30,6 +30,18 @@ enum class RegionOp : uint32_t {
     Complement = 5,  // the right region less the left one
 };
 
+// Whether a point is in the combination, given whether it is in each side.
+inline bool combined(bool inLeft, bool inRight, RegionOp op) {
+    switch (op) {
+        case RegionOp::Intersect: return inLeft && inRight;
+        case RegionOp::Union: return inLeft || inRight;
+        case RegionOp::Xor: return inLeft != inRight;
+        case RegionOp::Exclude: return inLeft && !inRight;
+        case RegionOp::Complement: return inRight && !inLeft;
+    }
+    return false;
+}
+
 // The whole plane stands for this rectangle where a size has to be given (bounds, scans).
 constexpr float kInfiniteOrigin = -4194304.0f;  // -2^22
 constexpr float kInfiniteSize = 8388608.0f;     // 2^23

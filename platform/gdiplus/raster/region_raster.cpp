@@ -68,17 +68,6 @@ IntRect pathPixels(const Path& path) {
     return r.intersect(kInfinitePixels);
 }
 
-bool member(bool a, bool b, RegionOp op) {
-    switch (op) {
-        case RegionOp::Intersect: return a && b;
-        case RegionOp::Union: return a || b;
-        case RegionOp::Xor: return a != b;
-        case RegionOp::Exclude: return a && !b;
-        case RegionOp::Complement: return b && !a;
-    }
-    return false;
-}
-
 // Runs of one row combined: a sweep over the boundaries of both.
 void combineRuns(const std::vector<int>& a, const std::vector<int>& b, RegionOp op, std::vector<int>& out) {
     out.clear();
@@ -88,7 +77,7 @@ void combineRuns(const std::vector<int>& a, const std::vector<int>& b, RegionOp 
         const int x = std::min(i < a.size() ? a[i] : INT32_MAX, j < b.size() ? b[j] : INT32_MAX);
         if (i < a.size() && a[i] == x) inA = !inA, ++i;
         if (j < b.size() && b[j] == x) inB = !inB, ++j;
-        const bool now = member(inA, inB, op);
+        const bool now = combined(inA, inB, op);
         if (now != in) {
             if (!now && !out.empty() && out.back() == x) out.pop_back();  // an empty run
             else out.push_back(x);
