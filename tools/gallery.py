@@ -30,6 +30,7 @@ PROGRAMS = [
     ("coordshift", "Coordshift", "Points mapped through a scaling matrix."),
     ("ovalrace", "Ovalrace", "Ten thousand ellipses with GDI and with GDI+."),
     ("hellowin", "Hellowin", "Example: a textbook Win32 + GDI+ program built through the kit."),
+    ("zoomview", "Zoomview", "Example: a small picture scaled with each interpolation mode; File > Save writes it as a PNG."),
     ("textframe", "Textframe", "Example: one sentence trimmed six ways in small boxes, measured, and aligned by key."),
     ("backbuffer", "Backbuffer", "Example: a bouncing ball drawn into a memory DC and copied with BitBlt."),
     ("turnpetal", "Turnpetal", "Example: petals turned with the world transform, Save/Restore and a container."),

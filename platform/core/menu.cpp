@@ -34,6 +34,8 @@ HMENU loadMenuResource(int id) {
     return reinterpret_cast<HMENU>(menus().add(std::move(menu)));
 }
 
+HMENU createMenu() { return reinterpret_cast<HMENU>(menus().add(std::make_unique<Menu>())); }
+
 Menu* findMenu(HMENU menu) { return menus().find(reinterpret_cast<uintptr_t>(menu)); }
 
 bool destroyMenu(HMENU menu) { return menus().remove(reinterpret_cast<uintptr_t>(menu)) != nullptr; }

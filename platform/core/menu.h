@@ -25,6 +25,8 @@ struct Menu {
 // Registers a menu resource; returns true so it can initialise a static.
 bool registerMenuResource(int id, std::vector<MenuItem> items);
 HMENU loadMenuResource(int id);
+// A new empty menu.
+HMENU createMenu();
 Menu* findMenu(HMENU menu);
 bool destroyMenu(HMENU menu);
 

@@ -61,6 +61,7 @@ typedef LPOPENFILENAMEW LPOPENFILENAME;
 #define LoadIcon LoadIconW
 #define LoadCursor LoadCursorW
 #define LoadMenu LoadMenuW
+#define AppendMenu AppendMenuW
 #define GetMessage GetMessageW
 #define DispatchMessage DispatchMessageW
 #define PostMessage PostMessageW

@@ -334,6 +334,9 @@ BOOL WINAPI MessageBeep(UINT type);
 HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name);
 HMENU WINAPI GetMenu(HWND hwnd);
 BOOL WINAPI DestroyMenu(HMENU menu);
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem);
 
 struct CREATESTRUCTW {
     LPVOID lpCreateParams;
