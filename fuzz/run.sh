@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-5}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(image path text script wsprintf)
+((${#targets[@]})) || targets=(image path text region script wsprintf)
 build=$root/build-fuzz
 
 args=()
