@@ -47,6 +47,30 @@ protected:
     }
     void SetNativeBrush(GpBrush* brush) { nativeBrush = brush; }
 
+    // The colour-array calls of the gradient wrappers: `call` gets a scratch array of `count`
+    // ARGB values, filled from `colors` before the call (ToArgb) or copied into `colors` after a
+    // successful one, `copy` of them (FromArgb).
+    template <class Call>
+    Status ToArgb(const Color* colors, INT count, Call call) const {
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        for (INT i = 0; i < count; ++i) argb[i] = colors[i].GetValue();
+        const Status s = SetStatus(call(argb));
+        GdipFree(argb);
+        return s;
+    }
+    template <class Call>
+    Status FromArgb(Color* colors, INT count, Call call) const {
+        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
+        if (!argb) return SetStatus(OutOfMemory);
+        INT copy = 0;
+        const Status s = SetStatus(call(argb, copy));
+        if (s == Ok)
+            for (INT i = 0; i < copy; ++i) colors[i].SetValue(argb[i]);
+        GdipFree(argb);
+        return s;
+    }
+
     GpBrush* nativeBrush = nullptr;
 
     friend class Graphics;
@@ -179,12 +203,8 @@ public:
     }
     Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count) {
         if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
-        if (!argb) return SetStatus(OutOfMemory);
-        for (INT i = 0; i < count; ++i) argb[i] = presetColors[i].GetValue();
-        const Status s = SetStatus(GdipSetLinePresetBlend(nativeBrush, argb, blendPositions, count));
-        GdipFree(argb);
-        return s;
+        return ToArgb(presetColors, count,
+                      [&](ARGB* argb) { return GdipSetLinePresetBlend(nativeBrush, argb, blendPositions, count); });
     }
     INT GetInterpolationColorCount() const {
         INT count = 0;
@@ -193,14 +213,11 @@ public:
     }
     Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const {
         if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
-        if (!argb) return SetStatus(OutOfMemory);
         const INT have = GetInterpolationColorCount();
-        const Status s = SetStatus(GdipGetLinePresetBlend(nativeBrush, argb, blendPositions, count));
-        if (s == Ok)
-            for (INT i = 0; i < have && i < count; ++i) presetColors[i].SetValue(argb[i]);
-        GdipFree(argb);
-        return s;
+        return FromArgb(presetColors, count, [&](ARGB* argb, INT& copy) {
+            copy = have < count ? have : count;
+            return GdipGetLinePresetBlend(nativeBrush, argb, blendPositions, count);
+        });
     }
     Status SetBlendBellShape(REAL focus, REAL scale = 1.0f) {
         return SetStatus(GdipSetLineSigmaBlend(nativeBrush, focus, scale));
@@ -305,28 +322,24 @@ public:
         if (!colors || !count) return SetStatus(InvalidParameter);
         const INT points = GetPointCount();
         if (*count > points || points <= 0 || *count <= 0) return SetStatus(InvalidParameter);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(*count)));
-        if (!argb) return SetStatus(OutOfMemory);
-        for (INT i = 0; i < *count; ++i) argb[i] = colors[i].GetValue();
         INT set = *count;
-        Status s = SetStatus(GdipSetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &set));
+        const Status s = ToArgb(colors, *count, [&](ARGB* argb) {
+            return GdipSetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &set);
+        });
         if (s == Ok) *count = set;
-        GdipFree(argb);
         return s;
     }
     Status GetSurroundColors(Color* colors, INT* count) const {
         if (!colors || !count) return SetStatus(InvalidParameter);
         const INT have = GetSurroundColorCount();
         if (*count < have || have <= 0) return SetStatus(InsufficientBuffer);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(have)));
-        if (!argb) return SetStatus(OutOfMemory);
         INT got = have;
-        Status s = SetStatus(GdipGetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &got));
-        if (s == Ok) {
-            for (INT i = 0; i < got; ++i) colors[i].SetValue(argb[i]);
-            *count = got;
-        }
-        GdipFree(argb);
+        const Status s = FromArgb(colors, have, [&](ARGB* argb, INT& copy) {
+            const Status r = GdipGetRadiashadeSurroundColorsWithCount(nativeBrush, argb, &got);
+            copy = got;
+            return r;
+        });
+        if (s == Ok) *count = got;
         return s;
     }
     Status SetWrapMode(WrapMode wrapMode) { return SetStatus(GdipSetRadiashadeWrapMode(nativeBrush, wrapMode)); }
@@ -394,12 +407,8 @@ public:
     // Preset colours from the boundary (position 0) to the centre (position 1).
     Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count) {
         if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
-        if (!argb) return SetStatus(OutOfMemory);
-        for (INT i = 0; i < count; ++i) argb[i] = presetColors[i].GetValue();
-        const Status s = SetStatus(GdipSetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count));
-        GdipFree(argb);
-        return s;
+        return ToArgb(presetColors, count,
+                      [&](ARGB* argb) { return GdipSetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count); });
     }
     INT GetInterpolationColorCount() const {
         INT count = 0;
@@ -408,14 +417,11 @@ public:
     }
     Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const {
         if (!presetColors || count <= 0) return SetStatus(InvalidParameter);
-        ARGB* argb = static_cast<ARGB*>(GdipAlloc(sizeof(ARGB) * size_t(count)));
-        if (!argb) return SetStatus(OutOfMemory);
         const INT have = GetInterpolationColorCount();
-        const Status s = SetStatus(GdipGetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count));
-        if (s == Ok)
-            for (INT i = 0; i < have && i < count; ++i) presetColors[i].SetValue(argb[i]);
-        GdipFree(argb);
-        return s;
+        return FromArgb(presetColors, count, [&](ARGB* argb, INT& copy) {
+            copy = have < count ? have : count;
+            return GdipGetRadiashadePresetBlend(nativeBrush, argb, blendPositions, count);
+        });
     }
     Status SetGammaCorrection(BOOL useGammaCorrection) {
         return SetStatus(GdipSetRadiashadeGammaCorrection(nativeBrush, useGammaCorrection));
