@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/window.h"
+#include "support/gdi_window.h"
 
 namespace {
 
@@ -16,18 +16,9 @@ constexpr int kW = 300, kH = 40;
 class DrawTextPrefixTabs : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"DrawTextPrefixTabs";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"DrawTextPrefixTabs", u"", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(hwnd, nullptr);
-        hdc = GetDC(hwnd);
-        ASSERT_NE(hdc, nullptr);
+        ASSERT_TRUE(window.open(kW, kH));
+        hwnd = window.hwnd;
+        hdc = window.hdc;
         SetBkMode(hdc, TRANSPARENT);
         TEXTMETRICW tm{};
         ASSERT_TRUE(GetTextMetricsW(hdc, &tm));
@@ -35,17 +26,14 @@ protected:
         ascent = tm.tmAscent;
         ASSERT_GT(average, 0);
     }
-    void TearDown() override {
-        ReleaseDC(hwnd, hdc);
-        DestroyWindow(hwnd);
-    }
+    void TearDown() override { window.close(); }
     // The window's pixels after DrawTextW of `text` at (10, 5) with `format`.
     std::vector<uint32_t> drawn(const char16_t* text, UINT format) {
         RECT all{0, 0, kW, kH};
         FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         RECT r{10, 5, kW, kH};
         DrawTextW(hdc, text, -1, &r, format);
-        const auto& p = win32::findWindow(hwnd)->surface;
+        const auto& p = window.surface();
         std::vector<uint32_t> out;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) out.push_back(const_cast<win32::PixelBuffer&>(p).row(y)[x] & 0xFFFFFF);
@@ -73,6 +61,7 @@ protected:
         GetTextExtentPoint32W(hdc, s, int(std::char_traits<char16_t>::length(s)), &size);
         return size.cx;
     }
+    suite::GdiWindow window;
     HWND hwnd = nullptr;
     HDC hdc = nullptr;
     int average = 0, ascent = 0;

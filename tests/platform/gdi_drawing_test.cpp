@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/window.h"
+#include "support/gdi_window.h"
 
 namespace {
 
@@ -19,24 +19,12 @@ constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000, kBlue 
 class GdiDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"GdiDrawing";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"GdiDrawing", u"", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(hwnd, nullptr);
-        hdc = GetDC(hwnd);
-        ASSERT_NE(hdc, nullptr);
+        ASSERT_TRUE(window.open(kW, kH));
+        hwnd = window.hwnd;
+        hdc = window.hdc;
     }
-    void TearDown() override {
-        ReleaseDC(hwnd, hdc);
-        DestroyWindow(hwnd);
-    }
-    uint32_t rgb(int x, int y) { return win32::findWindow(hwnd)->surface.row(y)[x] & 0xFFFFFF; }
+    void TearDown() override { window.close(); }
+    uint32_t rgb(int x, int y) { return window.rgb(x, y); }
     // The bounding box of the pixels that differ from white, [left, right) x [top, bottom).
     RECT ink(const RECT& within = RECT{0, 0, kW, kH}) {
         RECT r{kW, kH, 0, 0};
@@ -51,6 +39,7 @@ protected:
         RECT all{0, 0, kW, kH};
         FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
+    suite::GdiWindow window;
     HWND hwnd = nullptr;
     HDC hdc = nullptr;
 };

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/window.h"
+#include "support/gdi_window.h"
 
 namespace {
 
@@ -20,26 +20,14 @@ constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kGreen = 0x00FF00, kRed
 class PatternedPens : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-            wc.lpszClassName = u"PatternedPens";
-            return RegisterClassW(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        hwnd = CreateWindowExW(0, u"PatternedPens", u"", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(hwnd, nullptr);
-        hdc = GetDC(hwnd);
-        ASSERT_NE(hdc, nullptr);
+        ASSERT_TRUE(window.open(kW, kH));
+        hwnd = window.hwnd;
+        hdc = window.hdc;
         SelectObject(hdc, GetStockObject(NULL_BRUSH));
         SetBkColor(hdc, RGB(0, 255, 0));
     }
-    void TearDown() override {
-        ReleaseDC(hwnd, hdc);
-        DestroyWindow(hwnd);
-    }
-    uint32_t rgb(int x, int y) { return win32::findWindow(hwnd)->surface.row(y)[x] & 0xFFFFFF; }
+    void TearDown() override { window.close(); }
+    uint32_t rgb(int x, int y) { return window.rgb(x, y); }
     void clear() {
         RECT all{0, 0, kW, kH};
         FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -75,6 +63,7 @@ protected:
         }
         return out;
     }
+    suite::GdiWindow window;
     HWND hwnd = nullptr;
     HDC hdc = nullptr;
 };
