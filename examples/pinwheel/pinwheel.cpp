@@ -1,11 +1,12 @@
 // Pinwheel: a paper pinwheel that turns on a timer. Every WM_TIMER turns it by a few degrees
-// and invalidates the window; WM_PAINT draws the whole scene into a back buffer (a GDI+ Bitmap
-// the size of the client area) and copies it to the window with one DrawImage, so nothing
-// flickers. Each vane is the same shape, drawn in a world turned about the centre of the
-// window with TranslateTransform and RotateTransform; the shadow on the grass is the same wheel,
-// flattened and moved with transforms appended after the turn (MatrixOrderAppend). The space bar stops and restarts the wind.
-// The angle comes from the number of ticks, never from the clock, so a run shows the same
-// picture after the same number of ticks.
+// and invalidates the window; WM_PAINT draws the whole scene with GDI+ into a back buffer (a
+// memory DC holding a bitmap the size of the client area) and copies it to the window with one
+// BitBlt, so nothing flickers. Each vane is the same shape, drawn in a world turned about the
+// centre of the window with TranslateTransform and RotateTransform; the shadow on the grass is
+// the same wheel, flattened and moved with transforms appended after the turn
+// (MatrixOrderAppend). The space bar stops and restarts the wind. The angle comes from the
+// number of ticks, never from the clock, so a run shows the same picture after the same number
+// of ticks.
 #include <windows.h>
 #include <tchar.h>
 #include <gdiplus.h>
@@ -116,7 +117,8 @@ void DrawScene(Graphics& graphics, int cxClient, int cyClient, int iTicks, BOOL 
     const REAL radius = (cxClient < cyClient ? cxClient : cyClient) * 0.38f;
     const REAL turn = (REAL)((iTicks * DEGREES_A_TICK) % 360);
 
-    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    // The sky, the grass and the stick cover whole pixels (no anti-aliasing), so nothing of the
+    // previous frame in the back buffer shows through at their edges.
     graphics.ResetTransform();
 
     LinearGradientBrush sky(Point(0, 0), Point(0, cyClient > 0 ? cyClient : 1),
@@ -129,6 +131,7 @@ void DrawScene(Graphics& graphics, int cxClient, int cyClient, int iTicks, BOOL 
     // The stick stands still: it is drawn in the window's own coordinates.
     SolidBrush wood(Color(255, 150, 100, 50));
     graphics.FillRectangle(&wood, cx - 4.0f, cy, 8.0f, (REAL)cyClient - radius * 0.15f - cy);
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
 
     // The shadow on the grass: each vane turned, then the wheel flattened, then moved down to
     // the foot of the stick. The scale comes first and the move is appended after it
@@ -157,7 +160,8 @@ void DrawScene(Graphics& graphics, int cxClient, int cyClient, int iTicks, BOOL 
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static Bitmap* pBuffer;
+    static HDC     hdcMem;
+    static HBITMAP hBitmap, hOldBitmap;
     static int     cxClient, cyClient, iTicks;
     static BOOL    fWind = TRUE;
     HDC            hdc;
@@ -166,6 +170,9 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_CREATE:
+        hdc = GetDC(hwnd);
+        hdcMem = CreateCompatibleDC(hdc);
+        ReleaseDC(hwnd, hdc);
         SetTimer(hwnd, ID_TIMER, TICK_MS, NULL);
         return 0;
 
@@ -173,10 +180,19 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         cxClient = LOWORD(lParam);
         cyClient = HIWORD(lParam);
         // A new back buffer the size of the client area.
-        delete pBuffer;
-        pBuffer = NULL;
+        if (hBitmap)
+        {
+            SelectObject(hdcMem, hOldBitmap);
+            DeleteObject(hBitmap);
+            hBitmap = NULL;
+        }
         if (cxClient > 0 && cyClient > 0)
-            pBuffer = new Bitmap(cxClient, cyClient, PixelFormat32bppARGB);
+        {
+            hdc = GetDC(hwnd);
+            hBitmap = CreateCompatibleBitmap(hdc, cxClient, cyClient);
+            ReleaseDC(hwnd, hdc);
+            hOldBitmap = (HBITMAP)SelectObject(hdcMem, hBitmap);
+        }
         return 0;
 
     case WM_TIMER:
@@ -201,22 +217,25 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_PAINT:
         hdc = BeginPaint(hwnd, &ps);
-        if (pBuffer)
+        if (hBitmap)
         {
             {
-                Graphics buffer(pBuffer);
-                DrawScene(buffer, cxClient, cyClient, iTicks, fWind);
+                Graphics graphics(hdcMem);
+                DrawScene(graphics, cxClient, cyClient, iTicks, fWind);
             }
-            Graphics graphics(hdc);
-            graphics.DrawImage(pBuffer, 0, 0, cxClient, cyClient);
+            BitBlt(hdc, 0, 0, cxClient, cyClient, hdcMem, 0, 0, SRCCOPY);
         }
         EndPaint(hwnd, &ps);
         return 0;
 
     case WM_DESTROY:
         KillTimer(hwnd, ID_TIMER);
-        delete pBuffer;
-        pBuffer = NULL;
+        if (hBitmap)
+        {
+            SelectObject(hdcMem, hOldBitmap);
+            DeleteObject(hBitmap);
+        }
+        DeleteDC(hdcMem);
         PostQuitMessage(0);
         return 0;
     }
