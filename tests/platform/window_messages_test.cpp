@@ -327,6 +327,49 @@ TEST_F(MessageOrder, StaleAndNullHandlesFailWithTheDocumentedError) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_ALREADY_EXISTS));
 }
 
+// A window made at the default size (CW_USEDEFAULT) gets the backend's default client area,
+// 1024 x 768, with or without a menu bar: the frame, the caption and the menu bar are added around
+// it (8-pixel frame, 23-pixel caption, 20-pixel menu bar), so the window rectangle grows by the
+// menu bar and the client area does not. On the desktop the client widget Qt shows is that size
+// too, under Qt's own menu bar, so a screenshot of the client area equals the headless snapshot.
+TEST_F(MessageOrder, DefaultSizeGivesTheSameClientAreaWithOrWithoutAMenuBar) {
+    struct {
+        bool menu;
+        LONG windowHeight;
+    } cases[] = {{false, 768 + 2 * 8 + 23}, {true, 768 + 2 * 8 + 23 + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu ? "with a menu bar" : "without a menu bar");
+        HMENU menu = nullptr;
+        if (c.menu) {
+            HMENU popup = CreatePopupMenu();
+            ASSERT_TRUE(AppendMenuW(popup, MF_STRING, 1, u"&Save"));
+            menu = CreateMenu();
+            ASSERT_TRUE(AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), u"&File"));
+        }
+        HWND hwnd = CreateWindowExW(0, u"MessageOrder", u"Default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        pump();
+        RECT client{}, window{};
+        ASSERT_TRUE(GetClientRect(hwnd, &client));
+        ASSERT_TRUE(GetWindowRect(hwnd, &window));
+        EXPECT_EQ(client.right, 1024);
+        EXPECT_EQ(client.bottom, 768);
+        EXPECT_EQ(window.right - window.left, 1024 + 2 * 8);
+        EXPECT_EQ(window.bottom - window.top, c.windowHeight);
+#ifdef MESSAGES_ON_DESKTOP
+        auto* frame = static_cast<win32::qt::FrameWidget*>(win32::findWindow(hwnd)->backendData);
+        EXPECT_EQ(frame->client()->width(), 1024);
+        EXPECT_EQ(frame->client()->height(), 768);
+        if (c.menu) EXPECT_GT(frame->height(), 768) << "the menu bar is above the client area";
+        else EXPECT_EQ(frame->height(), 768);
+#endif
+        DestroyWindow(hwnd);
+        pump();
+    }
+}
+
 #ifdef MESSAGES_ON_DESKTOP
 // The desktop's keyboard layout and input methods make the characters: TranslateMessage sends
 // what the layout made of a press (a shifted letter, an accented one), and a finished Korean
