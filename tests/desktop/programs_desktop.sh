@@ -57,6 +57,7 @@ phototune Phototune
 antmarch Antmarch
 backbuffer Double.buffering.with.a.memory.DC
 pinwheel Pinwheel.in.the.wind
+hitprobe Hitprobe
 LIST
 
 # Hitprobe's beeps: heard where there is a sound device or server, and otherwise the display's
