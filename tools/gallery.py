@@ -36,6 +36,7 @@ PROGRAMS = [
     ("turnpetal", "Turnpetal", "Example: petals turned with the world transform, Save/Restore and a container."),
     ("shapegallery", "Shapegallery", "Example: shapes, compound pens, arrow caps, blended and path gradients."),
     ("regionclip", "Regionclip", "Example: regions combined from two ellipses, and a drawing clipped to an ellipse."),
+    ("pinwheel", "Pinwheel", "Example: a pinwheel turned about the window's centre on a timer, double-buffered through a memory DC."),
 ]
 
 

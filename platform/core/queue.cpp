@@ -122,7 +122,10 @@ bool wanted(HWND msgWindow, UINT message, HWND hwnd, UINT filterMin, UINT filter
 
 }  // namespace
 
-bool peekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
+namespace {
+
+// A posted message, or WM_QUIT, that the filter lets through.
+bool peekPosted(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
     MessageQueue& q = messageQueue();
     destroyPendingWindows();
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
@@ -143,6 +146,19 @@ bool peekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
         if (remove) q.quitPosted = false;
         return true;
     }
+    return false;
+}
+
+}  // namespace
+
+bool peekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
+    if (peekPosted(msg, hwnd, filterMin, filterMax, remove)) return true;
+    // Nothing posted: take in what the outside world has sent meanwhile (the desktop's input,
+    // exposures, close requests), without waiting, before handing out a paint or a timer. A
+    // program whose paints take longer than its timer's interval always has one of those due and
+    // would otherwise never see its input nor have its window shown.
+    backend().poll();
+    if (peekPosted(msg, hwnd, filterMin, filterMax, remove)) return true;
     // Paints come before timers, and both only when nothing is posted.
     for (Window* w : allWindows()) {
         if (w->needsPaint() && wanted(w->handle, WM_PAINT, hwnd, filterMin, filterMax)) {

@@ -59,9 +59,7 @@ BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, U
         setLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (peekMessage(*msg, hwnd, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return TRUE;
-    // Nothing yet: the backend may have input waiting (the desktop's events), taken without waiting.
-    backend().poll();
+    // peekMessage takes in the desktop's waiting input itself, without waiting.
     return peekMessage(*msg, hwnd, filterMin, filterMax, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 

@@ -14,7 +14,7 @@ fail() {
 # desktop_init: checks the tools, makes the work folder $work and arranges the clean-up.
 desktop_init() {
   local missing=() tool
-  for tool in Xvfb xdotool xprop import convert python3; do
+  for tool in Xvfb xdotool xprop import convert identify python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if ((${#missing[@]})); then
@@ -79,17 +79,31 @@ start_qt() {
   wait_for 30 traced "paint erase" || fail "$2 never painted"
 }
 
-# expect_picture NAME: the window shows the headless snapshot $work/NAME.png. The program paints
-# on its WM_PAINT and Qt shows it on its next turn of the event loop, so the screenshot is retaken
-# until it matches, within the hang guard; the last one is judged.
+# expect_picture NAME: the window's client area shows the headless snapshot $work/NAME.png. The
+# program paints on its WM_PAINT and Qt shows it on its next turn of the event loop, so the
+# screenshot is retaken until it matches, within the hang guard; the last one is judged.
+# The screenshot is of the whole X window: with no window manager that is the client area alone,
+# or, for a program with a menu bar (traced as "menu bar ..."), the menu bar above the client
+# area. Then the client area is the bottom of the window, as wide as the window and as high as the
+# snapshot; the window must be exactly as wide, and only a menu bar's height (1 to 40 pixels)
+# taller, or the whole window is compared and the sizes are reported.
 same_as() {
   rm -f "$work/desktop.png"
-  import -window "$wid" "$work/desktop.png" 2>/dev/null &&
-    convert "$work/desktop.png" -alpha off "$work/desktop.ppm" 2>/dev/null &&
+  import -window "$wid" "$work/desktop.png" 2>/dev/null || return 1
+  local crop=() size w h
+  if grep -q '^menu bar ' "$work/trace.txt" 2>/dev/null; then
+    size=$(identify -format '%w %h' "$work/desktop.png" 2>/dev/null) || return 1
+    read -r w h <<<"$size"
+    if ((w == snapshot_w && h > snapshot_h && h - snapshot_h <= 40)); then
+      crop=(-gravity SouthWest -crop "${snapshot_w}x${snapshot_h}+0+0" +repage)
+    fi
+  fi
+  convert "$work/desktop.png" "${crop[@]}" -alpha off "$work/desktop.ppm" 2>/dev/null &&
     cmp -s "$work/$1.ppm" "$work/desktop.ppm"
 }
 expect_picture() {
   convert "$work/$1.png" -alpha off "$work/$1.ppm" || fail "cannot read the headless snapshot $1.png"
+  read -r snapshot_w snapshot_h <<<"$(identify -format '%w %h' "$work/$1.png")"
   wait_for 20 same_as "$1" && return 0
   local report keep="$bin/../desktop-test-failure"
   report=$(python3 "$desktop_here/ppm_diff.py" "$work/$1.ppm" "$work/desktop.ppm")

@@ -17,7 +17,10 @@ start_xvfb
 
 # program title [digit]: the digit, when given, is a scene key pressed after the first picture; the
 # title is a pattern of the window's name, without spaces ('.' stands for one).
-# Antmarch (its timer runs on the real clock) and Ovalrace (random ellipses) are left out.
+# The programs driven by a timer (Antmarch, Backbuffer, Pinwheel) run with their timers stopped:
+# they hold the picture they paint before the first tick, which a headless run shows before any
+# "tick" step. Ovalrace (random ellipses) is left out.
+export WIN32_TIMERS=stopped
 tested=0
 while read -r program title key; do
   exe="$bin/$program"
@@ -47,6 +50,14 @@ coordshift Coordshift
 hellowin Hello,.GDI\+
 regionclip Regions.and.clipping
 turnpetal Turning.petals
+shapegallery Shapegallery.-.1:.shapes 2
+textframe Text.in.a.frame:.trimming.and.measuring 2
+zoomview Interpolation.modes
+phototune Phototune
+antmarch Antmarch
+backbuffer Double.buffering.with.a.memory.DC
+pinwheel Pinwheel.in.the.wind
+hitprobe Hitprobe
 LIST
 
 # Hitprobe's beeps: heard where there is a sound device or server, and otherwise the display's

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "backend/backend.h"
 #include "backend/qt/qt_window.h"
@@ -326,6 +327,49 @@ TEST_F(MessageOrder, StaleAndNullHandlesFailWithTheDocumentedError) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_ALREADY_EXISTS));
 }
 
+// A window made at the default size (CW_USEDEFAULT) gets the backend's default client area,
+// 1024 x 768, with or without a menu bar: the frame, the caption and the menu bar are added around
+// it (8-pixel frame, 23-pixel caption, 20-pixel menu bar), so the window rectangle grows by the
+// menu bar and the client area does not. On the desktop the client widget Qt shows is that size
+// too, under Qt's own menu bar, so a screenshot of the client area equals the headless snapshot.
+TEST_F(MessageOrder, DefaultSizeGivesTheSameClientAreaWithOrWithoutAMenuBar) {
+    struct {
+        bool menu;
+        LONG windowHeight;
+    } cases[] = {{false, 768 + 2 * 8 + 23}, {true, 768 + 2 * 8 + 23 + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu ? "with a menu bar" : "without a menu bar");
+        HMENU menu = nullptr;
+        if (c.menu) {
+            HMENU popup = CreatePopupMenu();
+            ASSERT_TRUE(AppendMenuW(popup, MF_STRING, 1, u"&Save"));
+            menu = CreateMenu();
+            ASSERT_TRUE(AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), u"&File"));
+        }
+        HWND hwnd = CreateWindowExW(0, u"MessageOrder", u"Default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        pump();
+        RECT client{}, window{};
+        ASSERT_TRUE(GetClientRect(hwnd, &client));
+        ASSERT_TRUE(GetWindowRect(hwnd, &window));
+        EXPECT_EQ(client.right, 1024);
+        EXPECT_EQ(client.bottom, 768);
+        EXPECT_EQ(window.right - window.left, 1024 + 2 * 8);
+        EXPECT_EQ(window.bottom - window.top, c.windowHeight);
+#ifdef MESSAGES_ON_DESKTOP
+        auto* frame = static_cast<win32::qt::FrameWidget*>(win32::findWindow(hwnd)->backendData);
+        EXPECT_EQ(frame->client()->width(), 1024);
+        EXPECT_EQ(frame->client()->height(), 768);
+        if (c.menu) EXPECT_GT(frame->height(), 768) << "the menu bar is above the client area";
+        else EXPECT_EQ(frame->height(), 768);
+#endif
+        DestroyWindow(hwnd);
+        pump();
+    }
+}
+
 #ifdef MESSAGES_ON_DESKTOP
 // The desktop's keyboard layout and input methods make the characters: TranslateMessage sends
 // what the layout made of a press (a shifted letter, an accented one), and a finished Korean
@@ -352,6 +396,70 @@ TEST_F(MessageOrder, DesktopKeyboardLayoutAndInputMethodMakeCharacters) {
         if (line.rfind("WM_CHAR", 0) == 0) chars.push_back(line);
     EXPECT_EQ(chars, (Lines{"WM_CHAR 65", "WM_CHAR 233", "WM_CHAR 54620", "WM_CHAR 44544"}));
     DestroyWindow(hwnd);
+    pump();
+}
+#endif
+
+#ifdef MESSAGES_ON_DESKTOP
+namespace {
+
+// A window whose timer is always due again by the time its tick and the paint it causes are
+// handled: each takes longer than the timer's interval.
+bool busyKeySeen = false;
+
+LRESULT CALLBACK BusyTimerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER:
+            Sleep(15);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            Sleep(15);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_KEYDOWN:
+            busyKeySeen = true;
+            return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+// GetMessageW takes in the desktop's events even when a paint or a timer is always due: a window
+// shown after its timer started is still put on the screen (exposed), and a key pressed while
+// the program is busy with its animation still reaches it. The key event is queued in Qt, so
+// only taking in Qt's events delivers it.
+TEST_F(MessageOrder, DesktopEventsReachAProgramWhoseTimerIsAlwaysDue) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = BusyTimerProc;
+    wc.lpszClassName = u"BusyTimer";
+    ASSERT_NE(RegisterClassW(&wc), 0);
+    HWND hwnd = CreateWindowExW(0, u"BusyTimer", u"Busy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    // As a program that starts its timer in WM_CREATE: the timer runs before the window is shown.
+    ASSERT_NE(SetTimer(hwnd, 1, 5, nullptr), 0u);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    busyKeySeen = false;
+    auto* frame = static_cast<win32::qt::FrameWidget*>(win32::findWindow(hwnd)->backendData);
+    QCoreApplication::postEvent(frame->client(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    // A hang guard of two seconds, about sixty ticks and paints.
+    auto exposed = [&] { return frame->windowHandle() && frame->windowHandle()->isExposed(); };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    MSG msg;
+    while (!(busyKeySeen && exposed()) && std::chrono::steady_clock::now() < until && GetMessageW(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    EXPECT_TRUE(exposed()) << "the window never reached the screen while a timer or a paint was always due";
+    EXPECT_TRUE(busyKeySeen) << "the key never arrived while a timer or a paint was always due";
+    KillTimer(hwnd, 1);
+    DestroyWindow(hwnd);
+    UnregisterClassW(u"BusyTimer", nullptr);
     pump();
 }
 #endif

@@ -112,6 +112,7 @@ class QtBackend final : public Backend {
 public:
     const char* name() const override { return "qt"; }
     int initialShowCommand() override;
+    bool realTimeTimers() const override { return timersRun_; }
     void windowCreated(Window& window) override;
     void windowDestroyed(Window& window) override;
     void titleChanged(Window& window) override;
@@ -129,6 +130,14 @@ public:
 private:
     void startQt(const std::u16string* programName);
     bool playSound(const char* eventId);
+
+    // WIN32_TIMERS=stopped: the window timers never fire, so a program driven by a timer holds
+    // the picture it painted before its first tick (what a headless run shows before any "tick").
+    bool timersRun_ = !timersStopped();
+    static bool timersStopped() {
+        const char* timers = std::getenv("WIN32_TIMERS");
+        return timers && std::strcmp(timers, "stopped") == 0;
+    }
 
     QApplication* app_ = nullptr;  // never destroyed: windows may be torn down while the process exits
     int argc_ = 1;
