@@ -28,40 +28,55 @@ inline __m128i mulDiv255x8(__m128i a, __m128i b) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-// The solid-colour mask blend of the loop in Blitter::mask, four pixels at a
-// time in 16-bit lanes, with the same arithmetic (the two scaled parts are
-// added as whole pixels, as the scalar code adds them). Returns how many
-// pixels it did; the rest are left to the scalar loop.
-int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+// The solid-colour mask blend of the loop in Blitter::mask for four pixels, in 16-bit lanes, with
+// the same arithmetic (the two scaled parts are added as whole pixels, as the scalar code adds
+// them).
+inline void blendSolid4(uint32_t* px, uint32_t color, const uint8_t* cov) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);  // 2 pixels, 16-bit lanes
     const __m128i full = _mm_set1_epi16(255);
-    auto blend4 = [&](uint32_t* px, const uint8_t* cov) {
-        uint32_t four;
-        std::memcpy(&four, cov, 4);
-        __m128i c = _mm_cvtsi32_si128(int(four));
-        c = _mm_unpacklo_epi8(c, c);
-        c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
-        const __m128i srcLo = mulDiv255x8(colour, _mm_unpacklo_epi8(c, zero));
-        const __m128i srcHi = mulDiv255x8(colour, _mm_unpackhi_epi8(c, zero));
-        // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
-        auto inverse = [&](__m128i s) {
-            return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
-        };
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-        const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
-        const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
-        const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), out);
+    uint32_t four;
+    std::memcpy(&four, cov, 4);
+    __m128i c = _mm_cvtsi32_si128(int(four));
+    c = _mm_unpacklo_epi8(c, c);
+    c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
+    const __m128i srcLo = mulDiv255x8(colour, _mm_unpacklo_epi8(c, zero));
+    const __m128i srcHi = mulDiv255x8(colour, _mm_unpackhi_epi8(c, zero));
+    // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
+    auto inverse = [&](__m128i s) {
+        return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
     };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
+    const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
+    const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), out);
+}
+
+// The solid-colour mask blend, four pixels at a time. Returns how many pixels it did; the rest
+// are left to the scalar loop.
+int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
     int i = 0;
-    for (; i + 4 <= len; i += 4) blend4(dst + i, coverage + i);
+    for (; i + 4 <= len; i += 4) blendSolid4(dst + i, color, coverage + i);
     return i;
+}
+
+// The last one to three pixels of a mask as one group of four, when the row has room for the
+// whole group: the pixels past the mask get coverage 0, which blends them into themselves
+// (255 * d / 255 rounds back to d), so they are stored unchanged. Short masks along a shape's
+// edges are mostly such tails. Returns how many pixels it did (0 or `len`).
+int blendSolidTail(uint32_t* dst, int len, int room, uint32_t color, const uint8_t* coverage) {
+    if (len <= 0 || len >= 4 || room < 4) return 0;
+    uint8_t padded[4] = {0, 0, 0, 0};
+    std::memcpy(padded, coverage, size_t(len));
+    blendSolid4(dst, color, padded);
+    return len;
 }
 
 #else
 
 int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
+int blendSolidTail(uint32_t*, int, int, uint32_t, const uint8_t*) { return 0; }
 
 #endif
 
@@ -160,7 +175,8 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     if (solid_) {
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
-        const int done = blendSolidMask(dst, len, color_, coverage);
+        int done = blendSolidMask(dst, len, color_, coverage);
+        done += blendSolidTail(dst + done, len - done, surface_.width - (x + done), color_, coverage + done);
         if (opaque_) {
             // Full coverage of an opaque colour is the colour itself (the
             // destination is scaled by zero), and zero coverage leaves the
