@@ -104,13 +104,18 @@ TEST(RasterFastPath, SolidMaskBlendMatchesThePixelLoop) {
 // group that reaches past the mask, which must leave the pixels beyond it exactly as they were.
 TEST(RasterFastPath, SolidMaskBlendLeavesThePixelsBesideTheMask) {
     std::mt19937 rng(12);
-    constexpr int kWidth = 12;
-    for (int trial = 0; trial < 600; ++trial) {
-        const int len = 1 + int(rng() % 7);
+    constexpr int kWidth = 24;
+    for (int trial = 0; trial < 1200; ++trial) {
+        const int len = 1 + int(rng() % (trial % 3 ? 7 : 20));
         const int x = int(rng() % (kWidth - len + 1));
         const uint32_t argb = trial % 2 ? rng() | 0xFF000000u : rng();
+        // Stretches of no coverage and of full coverage between partial values, as in glyph masks.
         std::vector<uint8_t> coverage(static_cast<size_t>(len));
-        for (uint8_t& c : coverage) c = uint8_t(rng() % 4 == 0 ? (rng() % 2) * 255 : rng());
+        uint8_t c = 0;
+        for (uint8_t& v : coverage) {
+            if (rng() % 3 == 0) c = uint8_t(rng() % 3 == 0 ? rng() : (rng() % 2) * 255);
+            v = c;
+        }
         std::vector<uint32_t> px(kWidth);
         for (uint32_t& p : px) p = premultiply(rng());
         std::vector<uint32_t> expected = px;

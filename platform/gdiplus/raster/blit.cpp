@@ -54,10 +54,24 @@ inline void blendSolid4(uint32_t* px, uint32_t color, const uint8_t* cov) {
 }
 
 // The solid-colour mask blend, four pixels at a time. Returns how many pixels it did; the rest
-// are left to the scalar loop.
+// are left to the scalar loop. Four pixels of coverage 0 are left as they are, and four of full
+// coverage of an opaque colour take the colour: what the blend gives them (255 * d / 255 rounds
+// back to d; the destination of an opaque colour is scaled by 0), without the arithmetic. Glyph
+// masks are mostly such groups.
 int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+    const bool opaque = color >> 24 == 255;
+    const __m128i colour4 = _mm_set1_epi32(int(color));
     int i = 0;
-    for (; i + 4 <= len; i += 4) blendSolid4(dst + i, color, coverage + i);
+    for (; i + 4 <= len; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, coverage + i, 4);
+        if (four == 0) continue;
+        if (four == 0xFFFFFFFFu && opaque) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), colour4);
+            continue;
+        }
+        blendSolid4(dst + i, color, coverage + i);
+    }
     return i;
 }
 
