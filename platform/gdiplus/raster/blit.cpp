@@ -249,6 +249,9 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     if (general_) return compose(y, x, len, coverage, 0);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
+        // A shape's edge comes down through the next row at about the same place: ask for those
+        // pixels now, so that they are in the cache by the time they are blended.
+        if (y + 1 < surface_.height) __builtin_prefetch(surface_.row(y + 1) + x, 1);
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
         int done = blendSolidMask(dst, len, color_, coverage);
