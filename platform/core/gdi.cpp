@@ -5,6 +5,7 @@
 
 #include "handles.h"
 #include "window.h"
+#include "gdiplus/raster/fill.h"
 
 namespace win32 {
 
@@ -159,7 +160,7 @@ void fillSpan(PixelBuffer& surface, int y, int x0, int x1, const BrushPaint& pai
     if (x0 >= x1 || !paint.valid) return;
     uint32_t* row = surface.row(y);
     if (!paint.hatch && rop2 == 13) {  // R2_COPYPEN: a plain store
-        std::fill(row + x0, row + x1, paint.color);
+        gfx::fillPixels(row + x0, x1 - x0, paint.color);
         return;
     }
     const unsigned char bits = paint.hatch ? paint.hatch[y & 7] : 0;

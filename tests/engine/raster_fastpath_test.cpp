@@ -100,6 +100,38 @@ TEST(RasterFastPath, SolidMaskBlendMatchesThePixelLoop) {
     }
 }
 
+// Short masks anywhere in a row, the row's end included: a mask's last pixels may be blended as a
+// group that reaches past the mask, which must leave the pixels beyond it exactly as they were.
+TEST(RasterFastPath, SolidMaskBlendLeavesThePixelsBesideTheMask) {
+    std::mt19937 rng(12);
+    constexpr int kWidth = 24;
+    for (int trial = 0; trial < 1200; ++trial) {
+        const int len = 1 + int(rng() % (trial % 3 ? 7 : 20));
+        const int x = int(rng() % (kWidth - len + 1));
+        const uint32_t argb = trial % 2 ? rng() | 0xFF000000u : rng();
+        // Stretches of no coverage and of full coverage between partial values, as in glyph masks.
+        std::vector<uint8_t> coverage(static_cast<size_t>(len));
+        uint8_t c = 0;
+        for (uint8_t& v : coverage) {
+            if (rng() % 3 == 0) c = uint8_t(rng() % 3 == 0 ? rng() : (rng() % 2) * 255);
+            v = c;
+        }
+        std::vector<uint32_t> px(kWidth);
+        for (uint32_t& p : px) p = premultiply(rng());
+        std::vector<uint32_t> expected = px;
+        const uint32_t colour = premultiply(argb);
+        for (int i = 0; i < len; ++i) {
+            const uint32_t src = scalePixel(colour, coverage[size_t(i)]);
+            expected[size_t(x + i)] = src + scalePixel(px[size_t(x + i)], 255 - (src >> 24));
+        }
+        Surface s{px.data(), kWidth, 1, kWidth};
+        SolidPaint paint(argb);
+        Blitter(s, paint).mask(0, x, len, coverage.data());
+        ASSERT_EQ(px, expected) << "trial " << trial << " x " << x << " length " << len << " colour " << std::hex
+                                << argb;
+    }
+}
+
 TEST(RasterFastPath, WholeRowsMatchRowByRowSpans) {
     std::mt19937 rng(5);
     for (uint32_t argb : {0xFF3366CCu, 0x803366CCu}) {  // opaque: plain fills; translucent: blended

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/curve.h"
@@ -103,6 +104,51 @@ TEST(TextShaping, NoCharacterOfLatinOrHangulIsLeftWithoutAGlyph) {
         ASSERT_TRUE(font.primary.face) << family;
         for (const ShapedGlyph& g : shapeText(u"Anti Aliasing Test 글자를 부드럽게 출력한다.", font))
             EXPECT_NE(g.glyph, 0u) << family << " at " << g.cluster;
+    }
+}
+
+// Shaped runs are kept between calls: each call must still give the glyphs of its own string,
+// face, style and format-control setting, before and after the kept runs are turned over.
+TEST(TextShaping, KeptRunsAnswerOnlyTheirOwnString) {
+    struct Case {
+        std::u16string text;
+        FontSpec font;
+        bool showControls;
+    };
+    const FontSpec arial = fontOf("Arial"), arialBold = fontOf("Arial", true), gungsuh = fontOf("궁서");
+    ASSERT_TRUE(arial.primary.face && arialBold.primary.face && gungsuh.primary.face);
+    std::vector<Case> cases;
+    for (const FontSpec& font : {arial, arialBold, gungsuh})
+        for (const char16_t* text : {u"Hello", u"Hellp", u"a\u200Db", u"글자"})
+            for (bool show : {false, true}) cases.push_back({text, font, show});
+    auto key = [](const std::vector<ShapedGlyph>& run) {
+        std::vector<std::tuple<const void*, bool, bool, uint32_t, float, uint32_t>> k;
+        for (const ShapedGlyph& g : run)
+            k.emplace_back(g.face.face, g.face.syntheticBold, g.face.syntheticItalic, g.glyph, g.advance, g.cluster);
+        return k;
+    };
+    std::vector<std::vector<ShapedGlyph>> first;
+    for (const Case& c : cases) {
+        first.push_back(shapeText(c.text, c.font, c.showControls));
+        const std::vector<ShapedGlyph>& run = first.back();
+        ASSERT_EQ(run.size(), c.text.size()) << int(&c - cases.data());
+        for (size_t i = 0; i < run.size(); ++i) {
+            const char16_t ch = c.text[run[i].cluster];
+            // A joiner shares its cluster with the letter before it; fallback faces draw what
+            // the primary face lacks.
+            if (c.text.find(u'\u200D') != std::u16string::npos || !c.font.primary.face->glyphOf(ch)) continue;
+            EXPECT_EQ(run[i].face, c.font.primary) << int(&c - cases.data());
+            EXPECT_EQ(run[i].glyph, c.font.primary.face->glyphOf(ch)) << int(&c - cases.data());
+        }
+    }
+    EXPECT_NE(key(first[0]), key(first[2]));  // "Hello" and "Hellp"
+    EXPECT_NE(key(first[4]), key(first[5]));  // the joiner hidden and shown
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(key(shapeText(cases[i].text, cases[i].font, cases[i].showControls)), key(first[i]))
+                << "case " << i << " round " << round;
+        // Enough other strings to turn every kept run over.
+        for (int n = 0; n < 700; ++n) shapeText(u"x" + std::u16string(size_t(n % 40), u'y') + char16_t(u'a' + n % 26), arial);
     }
 }
 

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "paint/color.h"
 #include "raster/fill.h"
@@ -28,40 +31,128 @@ inline __m128i mulDiv255x8(__m128i a, __m128i b) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-// The solid-colour mask blend of the loop in Blitter::mask, four pixels at a
-// time in 16-bit lanes, with the same arithmetic (the two scaled parts are
-// added as whole pixels, as the scalar code adds them). Returns how many
-// pixels it did; the rest are left to the scalar loop.
-int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+// The solid-colour mask blend of the loop in Blitter::mask for four pixels, in 16-bit lanes, with
+// the same arithmetic (the two scaled parts are added as whole pixels, as the scalar code adds
+// them).
+// `four` holds the four coverage bytes, the first pixel's lowest.
+inline void blendSolid4(uint32_t* px, uint32_t color, uint32_t four) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);  // 2 pixels, 16-bit lanes
     const __m128i full = _mm_set1_epi16(255);
-    auto blend4 = [&](uint32_t* px, const uint8_t* cov) {
-        uint32_t four;
-        std::memcpy(&four, cov, 4);
-        __m128i c = _mm_cvtsi32_si128(int(four));
-        c = _mm_unpacklo_epi8(c, c);
-        c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
-        const __m128i srcLo = mulDiv255x8(colour, _mm_unpacklo_epi8(c, zero));
-        const __m128i srcHi = mulDiv255x8(colour, _mm_unpackhi_epi8(c, zero));
-        // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
-        auto inverse = [&](__m128i s) {
-            return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
-        };
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-        const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
-        const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
-        const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), out);
+    __m128i c = _mm_cvtsi32_si128(int(four));
+    c = _mm_unpacklo_epi8(c, c);
+    c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
+    const __m128i srcLo = mulDiv255x8(colour, _mm_unpacklo_epi8(c, zero));
+    const __m128i srcHi = mulDiv255x8(colour, _mm_unpackhi_epi8(c, zero));
+    // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
+    auto inverse = [&](__m128i s) {
+        return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
+    };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    const __m128i dstLo = mulDiv255x8(_mm_unpacklo_epi8(d, zero), inverse(srcLo));
+    const __m128i dstHi = mulDiv255x8(_mm_unpackhi_epi8(d, zero), inverse(srcHi));
+    const __m128i out = _mm_add_epi32(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(dstLo, dstHi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), out);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define GFX_DISPATCH_AVX2 1
+// Compiled for AVX2, called only where the processor has it (hasAvx2 below).
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// round(a * b / 255) in each 16-bit lane, as mulDiv255x8, sixteen lanes at a time.
+inline __m256i mulDiv255x16(__m256i a, __m256i b) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// blendSolidMask's groups, eight pixels at a time where the processor has AVX2: the same lanes
+// and arithmetic as blendSolid4, two such groups per step. Returns how many pixels it did.
+int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+    const bool opaque = color >> 24 == 255;
+    const __m256i colour = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));  // 4 pixels, 16-bit lanes
+    const __m256i colour8 = _mm256_set1_epi32(int(color));
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m128i firstFour = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+    const __m128i lastFour = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+    // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
+    auto inverse = [&](__m256i s) {
+        return _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF));
     };
     int i = 0;
-    for (; i + 4 <= len; i += 4) blend4(dst + i, coverage + i);
+    for (; i + 8 <= len; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, coverage + i, 8);
+        if (eight == 0) continue;
+        __m256i* px = reinterpret_cast<__m256i*>(dst + i);
+        if (eight == ~uint64_t(0) && opaque) {
+            _mm256_storeu_si256(px, colour8);
+            continue;
+        }
+        const __m128i c = _mm_cvtsi64_si128(int64_t(eight));
+        const __m256i srcLo = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, firstFour)));
+        const __m256i srcHi = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, lastFour)));
+        const __m256i d = _mm256_loadu_si256(px);
+        const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), inverse(srcLo));
+        const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), inverse(srcHi));
+        // Packing works within each 128-bit half: pixels 0-1, 4-5, 2-3, 6-7; put them in order.
+        const __m256i out = _mm256_add_epi32(_mm256_packus_epi16(srcLo, srcHi), _mm256_packus_epi16(dstLo, dstHi));
+        _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
+    }
     return i;
+}
+
+#pragma GCC pop_options
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+// The solid-colour mask blend, four pixels at a time (eight with AVX2). Returns how many pixels
+// it did; the rest are left to the scalar loop. Four pixels of coverage 0 are left as they are,
+// and four of full coverage of an opaque colour take the colour: what the blend gives them
+// (255 * d / 255 rounds back to d; the destination of an opaque colour is scaled by 0), without
+// the arithmetic. Glyph masks are mostly such groups.
+int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+    const bool opaque = color >> 24 == 255;
+    const __m128i colour4 = _mm_set1_epi32(int(color));
+    int i = 0;
+#if defined(GFX_DISPATCH_AVX2)
+    if (len >= 8 && hasAvx2()) i = blendSolidMask8(dst, len, color, coverage);
+#endif
+    for (; i + 4 <= len; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, coverage + i, 4);
+        if (four == 0) continue;
+        if (four == 0xFFFFFFFFu && opaque) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), colour4);
+            continue;
+        }
+        blendSolid4(dst + i, color, four);
+    }
+    return i;
+}
+
+// The last one to three pixels of a mask as one group of four, when the row has room for the
+// whole group: the pixels past the mask get coverage 0, which blends them into themselves
+// (255 * d / 255 rounds back to d), so they are stored unchanged. Short masks along a shape's
+// edges are mostly such tails. Returns how many pixels it did (0 or `len`).
+int blendSolidTail(uint32_t* dst, int len, int room, uint32_t color, const uint8_t* coverage) {
+    if (len <= 0 || len >= 4 || room < 4) return 0;
+    // Gathered in a register: bytes stored one by one and loaded as a word would stall the load.
+    uint32_t four = 0;
+    for (int k = 0; k < len; ++k) four |= uint32_t(coverage[k]) << (8 * k);
+    blendSolid4(dst, color, four);
+    return len;
 }
 
 #else
 
 int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
+int blendSolidTail(uint32_t*, int, int, uint32_t, const uint8_t*) { return 0; }
 
 #endif
 
@@ -158,9 +249,13 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     if (general_) return compose(y, x, len, coverage, 0);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
+        // A shape's edge comes down through the next row at about the same place: ask for those
+        // pixels now, so that they are in the cache by the time they are blended.
+        if (y + 1 < surface_.height) __builtin_prefetch(surface_.row(y + 1) + x, 1);
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
-        const int done = blendSolidMask(dst, len, color_, coverage);
+        int done = blendSolidMask(dst, len, color_, coverage);
+        done += blendSolidTail(dst + done, len - done, surface_.width - (x + done), color_, coverage + done);
         if (opaque_) {
             // Full coverage of an opaque colour is the colour itself (the
             // destination is scaled by zero), and zero coverage leaves the

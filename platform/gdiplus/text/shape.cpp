@@ -2,6 +2,11 @@
 
 #include <hb.h>
 
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 namespace gfx::text {
 
 char32_t decodeAt(std::u16string_view text, size_t i, size_t* units) {
@@ -61,9 +66,7 @@ void shapeRun(std::u16string_view text, size_t start, size_t end, const StyledFa
     hb_buffer_destroy(buffer);
 }
 
-}  // namespace
-
-std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font, bool showFormatControls) {
+std::vector<ShapedGlyph> shapeUncached(std::u16string_view text, const FontSpec& font, bool showFormatControls) {
     std::vector<ShapedGlyph> out;
     if (text.empty() || !font.primary.face || !font.primary.face->hb) return out;
     out.reserve(text.size());
@@ -88,6 +91,90 @@ std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& fon
         i += units;
     }
     if (inRun) shapeRun(text, runStart, text.size(), runFace, showFormatControls, out);
+    return out;
+}
+
+// Shaped runs kept for the next call with the same string: programs draw the same few strings on
+// every paint, and shaping costs more than drawing the glyphs. The result depends on the string,
+// the primary face with its synthesised style, the style a fallback face must synthesise and
+// whether format controls show; all of them are the key. (Sizes and string formats act after
+// shaping: the glyphs are in ems and the layout breaks and places them.) Faces and the fallback
+// list live as long as the process, so a face pointer names one face for good.
+struct ShapeKey {
+    std::u16string text;
+    StyledFace primary;
+    bool bold, italic, showFormatControls;
+    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+};
+
+struct ShapeKeyHash {
+    size_t operator()(const ShapeKey& k) const {
+        size_t h = std::hash<std::u16string>()(k.text);
+        h ^= std::hash<const void*>()(k.primary.face) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        return h ^ (size_t(k.primary.syntheticBold) | size_t(k.primary.syntheticItalic) << 1 | size_t(k.bold) << 2 |
+                    size_t(k.italic) << 3 | size_t(k.showFormatControls) << 4);
+    }
+};
+
+using ShapeMap = std::unordered_map<ShapeKey, std::vector<ShapedGlyph>, ShapeKeyHash>;
+
+// Two generations bound the memory: when the current one is full it becomes the old one (and the
+// old one is dropped); a hit in the old generation moves the run back into the current one, so
+// the strings in use stay. Longer strings (whole documents) are shaped every time.
+class ShapeCache {
+public:
+    static constexpr size_t kMaxEntries = 256, kMaxGlyphs = 1 << 16, kMaxLength = 1024;
+
+    bool find(const ShapeKey& key, std::vector<ShapedGlyph>& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = current_.find(key); it != current_.end()) {
+            out = it->second;
+            return true;
+        }
+        auto it = old_.find(key);
+        if (it == old_.end()) return false;
+        out = it->second;
+        auto node = old_.extract(it);
+        insertLocked(std::move(node.key()), std::move(node.mapped()));
+        return true;
+    }
+
+    void insert(ShapeKey key, const std::vector<ShapedGlyph>& glyphs) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        insertLocked(std::move(key), glyphs);
+    }
+
+private:
+    void insertLocked(ShapeKey key, std::vector<ShapedGlyph> glyphs) {
+        if (current_.size() >= kMaxEntries || glyphs_ + glyphs.size() > kMaxGlyphs) {
+            old_ = std::move(current_);
+            current_ = ShapeMap();
+            glyphs_ = 0;
+        }
+        glyphs_ += glyphs.size();
+        current_.insert_or_assign(std::move(key), std::move(glyphs));
+    }
+
+    std::mutex mutex_;
+    ShapeMap current_, old_;
+    size_t glyphs_ = 0;  // in current_
+};
+
+ShapeCache& shapeCache() {
+    static auto* cache = new ShapeCache();  // never destroyed: text may be drawn during exit
+    return *cache;
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font, bool showFormatControls) {
+    if (text.empty() || text.size() > ShapeCache::kMaxLength || !font.primary.face || !font.primary.face->hb)
+        return shapeUncached(text, font, showFormatControls);
+    ShapeKey key{std::u16string(text), font.primary, font.bold, font.italic, showFormatControls};
+    std::vector<ShapedGlyph> out;
+    if (shapeCache().find(key, out)) return out;
+    out = shapeUncached(text, font, showFormatControls);
+    shapeCache().insert(std::move(key), out);
     return out;
 }
 
