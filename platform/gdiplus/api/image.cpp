@@ -58,6 +58,13 @@ GpImage* newImage(img::Image&& image) {
     return i;
 }
 
+Status finishLoad(img::Status status, img::Image&& decoded, GpImage** image) {
+    *image = nullptr;
+    if (status != img::Status::Ok) return imageStatus(status);
+    *image = newImage(std::move(decoded));
+    return Ok;
+}
+
 }  // namespace gdip
 
 
@@ -70,11 +77,7 @@ GpStatus WINGDIPAPI GdipLoadImageFromFile(const WCHAR* filename, GpImage** image
     if (!filename || !*filename) return InvalidParameter;
     img::Image decoded;
     const img::Status status = img::loadFile(win32::toUtf8(win32::wideView(filename)), decoded);
-    if (status != img::Status::Ok) return gdip::imageStatus(status);
-    auto* i = new GpImage();
-    i->image = std::move(decoded);
-    *image = i;
-    return Ok;
+    return gdip::finishLoad(status, std::move(decoded), image);
 }
 
 GpStatus WINGDIPAPI GdipDisposeImage(GpImage* image) {

@@ -46,4 +46,13 @@ PixelFormat pixelFormatOf(img::Format format);
 // A new image object holding `image`.
 GpImage* newImage(img::Image&& image);
 
+// An image object from a decoding result: the object in `*image` when `status` is Ok, else null
+// there and the status. Files and streams load through it.
+Status finishLoad(img::Status status, img::Image&& decoded, GpImage** image);
+
+// The image encoded by the encoder of that class id, with its parameters (JPEG's quality), into
+// `bytes`: what saving to a file and to a stream write.
+Status encodeImage(GpImage* image, const CLSID* clsidEncoder, const Gdiplus::EncoderParameters* encoderParams,
+                   std::vector<uint8_t>& bytes);
+
 }  // namespace gdip
