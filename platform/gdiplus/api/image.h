@@ -34,7 +34,14 @@ private:
     std::shared_ptr<const gfx::Pixmap> cachedPixmap;
 };
 
+namespace gfx {
+enum class Filter;
+}
+
 namespace gdip {
+
+// How images and texture brushes are sampled under a graphics' interpolation mode.
+gfx::Filter filterOf(Gdiplus::InterpolationMode mode);
 
 // The flat interface's status for an image loading or decoding result.
 Status imageStatus(img::Status status);
