@@ -37,6 +37,7 @@ PixelFormat pixelFormatOf(img::Format format) {
         case img::Format::Rgb555: return PixelFormat16bppRGB555;
         case img::Format::Rgb565: return PixelFormat16bppRGB565;
         case img::Format::Argb1555: return PixelFormat16bppARGB1555;
+        case img::Format::Gray16: return PixelFormat16bppGrayScale;
     }
     return PixelFormatUndefined;
 }
@@ -44,7 +45,7 @@ PixelFormat pixelFormatOf(img::Format format) {
 bool imageFormatOf(PixelFormat format, img::Format& out) {
     for (img::Format f : {img::Format::Indexed1, img::Format::Indexed4, img::Format::Indexed8, img::Format::Rgb24,
                           img::Format::Rgb32, img::Format::Argb32, img::Format::PArgb32, img::Format::Rgb555,
-                          img::Format::Rgb565, img::Format::Argb1555})
+                          img::Format::Rgb565, img::Format::Argb1555, img::Format::Gray16})
         if (pixelFormatOf(f) == format) {
             out = f;
             return true;

@@ -50,6 +50,9 @@ Status imageStatus(img::Status status);
 bool imageFormatOf(PixelFormat format, img::Format& out);
 PixelFormat pixelFormatOf(img::Format format);
 
+// Whether a graphics object can be made on the image: not on indexed nor 16-bit grey pixels.
+bool drawable(const img::Image& image);
+
 // A new image object holding `image`.
 GpImage* newImage(img::Image&& image);
 
