@@ -163,7 +163,9 @@ TEST(HGlobalStream, WritesReadsAndSeeksAsAFileWould) {
     for (auto& c : seeks) {
         ULARGE_INTEGER at = ularge(12345);
         EXPECT_EQ(s->Seek(large(c.move), c.origin, &at), c.hr) << c.move << " from " << c.origin;
-        if (c.hr == S_OK) EXPECT_EQ(at.QuadPart, c.at);
+        if (c.hr == S_OK) {
+            EXPECT_EQ(at.QuadPart, c.at);
+        }
         EXPECT_EQ(position(s), c.at) << c.move << " from " << c.origin;
     }
     // Past the end: a read reads nothing, a write leaves a gap of zeros.

@@ -136,11 +136,13 @@ protected:
 }  // namespace
 
 TEST_F(StreamTest, EveryEncoderRoundTripsThroughAStreamOnGlobalMemory) {
-    struct { const char* name; CLSID clsid; PixelFormat loaded; int tolerance; } cases[] = {
-        {"PNG", kPng, PixelFormat24bppRGB, 0},
-        {"BMP", kBmp, PixelFormat24bppRGB, 0},
-        {"GIF", kGif, PixelFormat8bppIndexed, 0},
-        {"JPEG", kJpeg, PixelFormat24bppRGB, 40},
+    // The lossless formats give the original's pixels back; JPEG gives what the same file loaded
+    // from disk gives.
+    struct { const char* name; CLSID clsid; PixelFormat loaded; bool lossless; } cases[] = {
+        {"PNG", kPng, PixelFormat24bppRGB, true},
+        {"BMP", kBmp, PixelFormat24bppRGB, true},
+        {"GIF", kGif, PixelFormat8bppIndexed, true},
+        {"JPEG", kJpeg, PixelFormat24bppRGB, false},
     };
     GpBitmap* original = sample();
     for (auto& c : cases) {
@@ -160,6 +162,9 @@ TEST_F(StreamTest, EveryEncoderRoundTripsThroughAStreamOnGlobalMemory) {
         ASSERT_EQ(GdipSaveImageToFile(original, wide.c_str(), &c.clsid, nullptr), Ok);
         std::ifstream file(path, std::ios::binary);
         const std::vector<uint8_t> fileBytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        GpImage* fromFile = nullptr;
+        ASSERT_EQ(GdipLoadImageFromFile(wide.c_str(), &fromFile), Ok) << c.name;
+        own(fromFile);
         std::remove(path);
         const std::vector<uint8_t> bytes = streamBytes(stream);
         ASSERT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "prefix");
@@ -174,12 +179,8 @@ TEST_F(StreamTest, EveryEncoderRoundTripsThroughAStreamOnGlobalMemory) {
         GdipGetImagePixelFormat(loaded, &format);
         EXPECT_EQ(format, c.loaded) << c.name;
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x) {
-                const ARGB want = at(original, x, y), got = at(loaded, x, y);
-                for (int shift : {0, 8, 16, 24})
-                    EXPECT_NEAR(int((want >> shift) & 0xFF), int((got >> shift) & 0xFF), c.tolerance)
-                        << c.name << " at " << x << "," << y;
-            }
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(at(loaded, x, y), at(c.lossless ? original : fromFile, x, y)) << c.name << " at " << x << "," << y;
         stream->Release();
     }
 }

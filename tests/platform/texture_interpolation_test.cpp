@@ -1,6 +1,7 @@
 // Texture brushes are sampled by the graphics' interpolation mode, as images drawn on it are: a
 // 2 x 2 checker enlarged 8 times by the brush transform shows hard blocks under nearest neighbour
-// and ramps between the blocks under the blending modes, the same pixels DrawImage gives.
+// and ramps between the blocks under the blending modes, the pixels DrawImage gives where the
+// filter stays inside the image.
 #include <gtest/gtest.h>
 #include <gdiplus.h>
 
@@ -54,10 +55,12 @@ protected:
 }  // namespace
 
 TEST_F(TextureInterpolationTest, NearestNeighbourGivesBlocksAndBlendingModesGiveRamps) {
-    struct { InterpolationMode mode; bool blends; } cases[] = {
-        {InterpolationModeNearestNeighbor, false},      {InterpolationModeBilinear, true},
-        {InterpolationModeDefault, true},               {InterpolationModeBicubic, true},
-        {InterpolationModeHighQualityBilinear, true},   {InterpolationModeHighQualityBicubic, true},
+    // `twoTaps`: the filter reads only the two texels around a point, so inside the picture it
+    // never reaches past the image's edge, where the tiled brush and the once-drawn image differ.
+    struct { InterpolationMode mode; bool blends, twoTaps; } cases[] = {
+        {InterpolationModeNearestNeighbor, false, true},    {InterpolationModeBilinear, true, true},
+        {InterpolationModeDefault, true, true},             {InterpolationModeBicubic, true, false},
+        {InterpolationModeHighQualityBilinear, true, true}, {InterpolationModeHighQualityBicubic, true, false},
     };
     for (auto& c : cases) {
         draw(c.mode);
@@ -73,8 +76,9 @@ TEST_F(TextureInterpolationTest, NearestNeighbourGivesBlocksAndBlendingModesGive
             for (int x = 5; x < 11; ++x) EXPECT_LT(brush[x], brush[x + 1]) << "mode " << c.mode << " x " << x;
         }
         // Inside the picture, away from its edges, the brush and DrawImage sample alike.
-        for (int y = 4; y < 12; ++y) {
-            EXPECT_EQ(row(4, y, 8), row(24, y, 8)) << "mode " << c.mode << " row " << y;
-        }
+        if (c.twoTaps)
+            for (int y = 4; y < 12; ++y) {
+                EXPECT_EQ(row(4, y, 8), row(24, y, 8)) << "mode " << c.mode << " row " << y;
+            }
     }
 }
