@@ -4,6 +4,7 @@
 
 #include "gdiplustypes.h"
 #include "gdiplusimaging.h"
+#include "objidl.h"
 
 struct GpGraphics;
 struct GpPen;
@@ -664,6 +665,12 @@ GpStatus WINGDIPAPI GdipGetEncoderParameterList(GpImage* image, const CLSID* cls
                                                 Gdiplus::EncoderParameters* buffer);
 GpStatus WINGDIPAPI GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* clsidEncoder,
                                         const Gdiplus::EncoderParameters* encoderParams);
+GpStatus WINGDIPAPI GdipLoadImageFromStream(IStream* stream, GpImage** image);
+GpStatus WINGDIPAPI GdipLoadImageFromStreamICM(IStream* stream, GpImage** image);
+GpStatus WINGDIPAPI GdipCreateBitmapFromStream(IStream* stream, GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipCreateBitmapFromStreamICM(IStream* stream, GpBitmap** bitmap);
+GpStatus WINGDIPAPI GdipSaveImageToStream(GpImage* image, IStream* stream, const CLSID* clsidEncoder,
+                                          const Gdiplus::EncoderParameters* encoderParams);
 
 // Path gradients from paths, focus scales and blends; image attribute options; outlines.
 GpStatus WINGDIPAPI GdipCreateRadiashadeFromPath(const GpPath* path, GpRadiashade** brush);

@@ -17,6 +17,15 @@ public:
     static Image* FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement = FALSE) {
         return new Image(filename, useEmbeddedColorManagement);
     }
+    // The image in the rest of the stream, from its position; decoded at once, so the stream
+    // need not outlive the image.
+    explicit Image(IStream* stream, BOOL useEmbeddedColorManagement = FALSE) {
+        lastResult = useEmbeddedColorManagement ? GdipLoadImageFromStreamICM(stream, &nativeImage)
+                                                : GdipLoadImageFromStream(stream, &nativeImage);
+    }
+    static Image* FromStream(IStream* stream, BOOL useEmbeddedColorManagement = FALSE) {
+        return new Image(stream, useEmbeddedColorManagement);
+    }
     virtual ~Image() { GdipDisposeImage(nativeImage); }
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -85,6 +94,9 @@ public:
     Status Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr) {
         return SetStatus(GdipSaveImageToFile(nativeImage, filename, clsidEncoder, encoderParams));
     }
+    Status Save(IStream* stream, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr) {
+        return SetStatus(GdipSaveImageToStream(nativeImage, stream, clsidEncoder, encoderParams));
+    }
     UINT GetEncoderParameterListSize(const CLSID* clsidEncoder) {
         UINT size = 0;
         SetStatus(GdipGetEncoderParameterListSize(nativeImage, clsidEncoder, &size));
@@ -139,7 +151,13 @@ public:
         lastResult = GdipCreateBitmapFromHBITMAP(hbm, hpal, &bitmap);
         SetNativeImage(bitmap);
     }
+    explicit Bitmap(IStream* stream, BOOL useIcm = FALSE) : Image(nullptr, Ok) {
+        GpBitmap* bitmap = nullptr;
+        lastResult = useIcm ? GdipCreateBitmapFromStreamICM(stream, &bitmap) : GdipCreateBitmapFromStream(stream, &bitmap);
+        SetNativeImage(bitmap);
+    }
     static Bitmap* FromFile(const WCHAR* filename, BOOL useIcm = FALSE) { return new Bitmap(filename, useIcm); }
+    static Bitmap* FromStream(IStream* stream, BOOL useIcm = FALSE) { return new Bitmap(stream, useIcm); }
     static Bitmap* FromHBITMAP(HBITMAP hbm, HPALETTE hpal) { return new Bitmap(hbm, hpal); }
     Status GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) {
         return SetStatus(GdipCreateHBITMAPFromBitmap(static_cast<GpBitmap*>(nativeImage), hbmReturn,

@@ -4,28 +4,7 @@
 
 #include "gdiplustypes.h"
 
-#ifndef GUID_DEFINED
-#define GUID_DEFINED
-// A globally unique identifier, laid out as the platform lays it out.
-struct GUID {
-    DWORD Data1;
-    WORD Data2;
-    WORD Data3;
-    BYTE Data4[8];
-};
-inline bool operator==(const GUID& a, const GUID& b) {
-    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
-    for (int i = 0; i < 8; ++i)
-        if (a.Data4[i] != b.Data4[i]) return false;
-    return true;
-}
-inline bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
-inline BOOL IsEqualGUID(const GUID& a, const GUID& b) { return a == b ? TRUE : FALSE; }
-typedef GUID CLSID;
-typedef GUID IID;
-typedef const GUID& REFGUID;
-typedef const CLSID& REFCLSID;
-#endif
+#include "guiddef.h"
 
 // The formats images come from (Image::GetRawFormat): a bitmap made in memory, then the files.
 inline constexpr GUID ImageFormatUndefined = {0xb96b3ca9, 0x0728, 0x11d3, {0x9d, 0x7b, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};

@@ -36,6 +36,7 @@ typedef const WCHAR* LPCWSTR;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef void* LPVOID;
+typedef const void* LPCVOID;
 typedef void* HANDLE;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t INT_PTR;

@@ -12,3 +12,8 @@
 #include "winbase.h"
 #include "commdlg.h"
 #include "winnames.h"
+// COM's streams and the functions that make them on global memory, unless the program asks for
+// the lean set (gdiplus.h then still declares the stream interface its calls take).
+#ifndef WIN32_LEAN_AND_MEAN
+#include "ole2.h"
+#endif

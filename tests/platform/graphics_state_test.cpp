@@ -636,8 +636,11 @@ TEST_F(GraphicsStateTest, TextureTransformPlacesTheTexels) {
     m.GetElements(e);
     EXPECT_EQ(e[0], 10);
     EXPECT_EQ(e[4], 50);
+    // Drawn under nearest neighbour, so each pixel shows the texel it lies in (the blending modes
+    // ramp between texels).
     {
         Graphics g(hwnd);
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
         g.FillRectangle(&brush, 0, 0, 100, 40);
     }
     // Texels 10 pixels square from x = 50, tiled.
@@ -653,6 +656,7 @@ TEST_F(GraphicsStateTest, TextureTransformPlacesTheTexels) {
     ASSERT_EQ(brush.RotateTransform(90, MatrixOrderAppend), Ok);
     {
         Graphics g(hwnd);
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
         g.FillRectangle(&brush, 0, 0, 40, 40);
     }
     EXPECT_EQ(rgb(15, 5), 0xFF0000u);  // brush (0.5, -1.5) wraps to texel (0, 0)

@@ -32,9 +32,11 @@ void defaultPalette(img::Image& image) {
 
 namespace gdip {
 
+bool drawable(const img::Image& image) { return !img::isIndexed(image.format) && image.format != img::Format::Gray16; }
+
 bool Target::resolveImage(const GpGraphics& g) {
     GpImage* i = lookup<GpImage>(g.image);
-    if (!i || img::isIndexed(i->image.format) || i->image.data.empty()) return false;
+    if (!i || !gdip::drawable(i->image) || i->image.data.empty()) return false;
     before = i->pixmap();
     canvas = *before;
     surface = gfx::Surface{canvas.pixels.data(), canvas.width, canvas.height, canvas.width};
@@ -68,8 +70,8 @@ GpStatus WINGDIPAPI GdipGetImageGraphicsContext(GpImage* image, GpGraphics** gra
     if (!gdip::started()) return GdiplusNotInitialized;
     GpImage* i = lookup<GpImage>(image);
     if (!i) return InvalidParameter;
-    // Indexed pixels cannot take drawn colours; the platform answers OutOfMemory.
-    if (img::isIndexed(i->image.format) || i->image.data.empty()) return OutOfMemory;
+    // Indexed and 16-bit grey pixels cannot be drawn on; the platform answers OutOfMemory.
+    if (!gdip::drawable(i->image) || i->image.data.empty()) return OutOfMemory;
     auto* g = new GpGraphics();
     g->image = i;
     *graphics = g;

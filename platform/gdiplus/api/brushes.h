@@ -56,6 +56,11 @@ struct TextureFill final : GpBrush {
     gfx::Matrix transform;
 };
 
+// The paint that fills with `brush` on graphics `g` whose device transform is `world`: hatches
+// start from the graphics' rendering origin, textures are sampled by its interpolation mode (as
+// images drawn on it are).
+std::unique_ptr<gfx::Paint> brushPaint(const GpBrush& brush, const gfx::Matrix& world, const GpGraphics& g);
+
 // A path gradient made from points or from a path. Its points are the points given, or the
 // path's points (curve control points included); `surround` holds one colour per point (the
 // last set one repeated to the end), `surroundCount` how many were set. The shape is the

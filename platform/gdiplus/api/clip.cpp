@@ -3,6 +3,7 @@
 // handed back in the world units of the transform in force when asked.
 #include <cmath>
 
+#include "api/brushes.h"
 #include "api/region.h"
 #include "api/target.h"
 #include "paint/solid.h"
@@ -280,7 +281,7 @@ GpStatus WINGDIPAPI GdipFillRegion(GpGraphics* graphics, GpBrush* brush, GpRegio
         gfx::SolidPaint paint(solid->color);
         gfx::fillPath(t.surface, box, gfx::FillMode::Winding, state, paint);
     } else {
-        auto paint = b->makePaint(t.state.world);
+        auto paint = gdip::brushPaint(*b, t.state.world, *g);
         gfx::fillPath(t.surface, box, gfx::FillMode::Winding, state, *paint);
     }
     t.done(*g);

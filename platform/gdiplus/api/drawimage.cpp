@@ -13,7 +13,7 @@
 using namespace Gdiplus;
 using gdip::lookup;
 
-namespace {
+namespace gdip {
 
 gfx::Filter filterOf(InterpolationMode mode) {
     switch (mode) {
@@ -25,6 +25,10 @@ gfx::Filter filterOf(InterpolationMode mode) {
         default: return gfx::Filter::Bilinear;  // Default, LowQuality and Bilinear
     }
 }
+
+}  // namespace gdip
+
+namespace {
 
 // Image pixels per source unit along one axis, through the image's resolution in that axis;
 // World and Display count as pixels for an image. 0 for a value that names no unit.
@@ -79,7 +83,7 @@ Status drawImage(GpGraphics* graphics, GpImage* image, const PointF dst[3], gfx:
     imageToDevice.scale(float(1 / sw), float(1 / sh), gfx::MatrixOrder::Append);
     imageToDevice.multiply(unitToWorld, gfx::MatrixOrder::Append);
     imageToDevice.multiply(t.state.world, gfx::MatrixOrder::Append);
-    std::unique_ptr<gfx::Paint> paint = gfx::makeImagePaint(std::move(pixels), imageToDevice, filterOf(g->interpolation));
+    std::unique_ptr<gfx::Paint> paint = gfx::makeImagePaint(std::move(pixels), imageToDevice, gdip::filterOf(g->interpolation));
     if (attributes) paint = gfx::makeAdjustedPaint(std::move(paint), attributes->forBitmaps());
     gfx::Path path;
     const gfx::PointF corners[4] = {{dst[0].X, dst[0].Y},

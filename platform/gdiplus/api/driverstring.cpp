@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/brushes.h"
 #include "api/target.h"
 #include "api/text.h"
 #include "text/draw.h"
@@ -92,7 +93,7 @@ GpStatus WINGDIPAPI GdipDrawDriverString(GpGraphics* graphics, const UINT16* tex
     gfx::RenderState state = t.state;
     state.world = r.transform;
     state.world.multiply(t.state.world, gfx::MatrixOrder::Append);
-    auto paint = b->makePaint(t.state.world);
+    auto paint = gdip::brushPaint(*b, t.state.world, *r.graphics);
     const bool drawn =
         gfx::text::drawText(t.surface, r.layout, state, gdip::glyphMode(r.graphics->textHint), *paint, r.graphics->textContrast);
     t.done(*r.graphics);

@@ -170,14 +170,26 @@ GpStatus WINGDIPAPI GdipGetEncoderParameterList(GpImage* image, const CLSID* cls
 
 GpStatus WINGDIPAPI GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* clsidEncoder,
                                         const EncoderParameters* encoderParams) {
+    if (!filename || !*filename) return InvalidParameter;
+    std::vector<uint8_t> bytes;
+    if (GpStatus s = gdip::encodeImage(image, clsidEncoder, encoderParams, bytes); s != Ok) return s;
+    const img::Status status = img::writeFile(win32::toUtf8(win32::wideView(filename)), bytes);
+    return status == img::Status::Ok ? Ok : gdip::imageStatus(status);
+}
+
+}  // extern "C"
+
+namespace gdip {
+
+GpStatus encodeImage(GpImage* image, const CLSID* clsidEncoder, const EncoderParameters* encoderParams,
+                     std::vector<uint8_t>& bytes) {
     GpImage* i = lookup<GpImage>(image);
-    if (!i || !filename || !*filename || !clsidEncoder) return InvalidParameter;
+    if (!i || !clsidEncoder) return InvalidParameter;
     const Codec* codec = findCodec(*clsidEncoder);
     if (!codec) return FileNotFound;
     if (i->lock.active) return WrongState;  // the pixels are the caller's until unlocked
     int quality = 75;
     if (GpStatus s = jpegQuality(encoderParams, quality); s != Ok) return s;
-    std::vector<uint8_t> bytes;
     img::Status status = img::Status::Ok;
     try {
         switch (codec->writer) {
@@ -189,8 +201,7 @@ GpStatus WINGDIPAPI GdipSaveImageToFile(GpImage* image, const WCHAR* filename, c
     } catch (const std::bad_alloc&) {
         return OutOfMemory;
     }
-    if (status == img::Status::Ok) status = img::writeFile(win32::toUtf8(win32::wideView(filename)), bytes);
     return status == img::Status::Ok ? Ok : gdip::imageStatus(status);
 }
 
-}  // extern "C"
+}  // namespace gdip

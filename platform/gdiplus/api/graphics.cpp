@@ -2,6 +2,7 @@
 // calls, which build a path and hand it with a pen or brush to the engine.
 #include <cmath>
 
+#include "api/brushes.h"
 #include "api/objects.h"
 #include "paint/color.h"
 #include "api/target.h"
@@ -119,7 +120,7 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         strokeWhat = &shapedPath;
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
-    auto paint = p->brush->makePaintWithOrigin(brushWorld, g->renderingOriginX, g->renderingOriginY);
+    auto paint = brushPaint(*p->brush, brushWorld, *g);
     const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
     // Past the flattening bound nothing is drawn, and the caller hears why, as for fills.
@@ -139,7 +140,7 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
         gfx::SolidPaint paint(solid->color);
         drawn = gfx::fillPath(t.surface, path, mode, t.state, paint);
     } else {
-        auto paint = b->makePaintWithOrigin(t.state.world, g->renderingOriginX, g->renderingOriginY);
+        auto paint = brushPaint(*b, t.state.world, *g);
         drawn = gfx::fillPath(t.surface, path, mode, t.state, *paint);
     }
     t.done(*g);

@@ -37,6 +37,7 @@ PixelFormat pixelFormatOf(img::Format format) {
         case img::Format::Rgb555: return PixelFormat16bppRGB555;
         case img::Format::Rgb565: return PixelFormat16bppRGB565;
         case img::Format::Argb1555: return PixelFormat16bppARGB1555;
+        case img::Format::Gray16: return PixelFormat16bppGrayScale;
     }
     return PixelFormatUndefined;
 }
@@ -44,7 +45,7 @@ PixelFormat pixelFormatOf(img::Format format) {
 bool imageFormatOf(PixelFormat format, img::Format& out) {
     for (img::Format f : {img::Format::Indexed1, img::Format::Indexed4, img::Format::Indexed8, img::Format::Rgb24,
                           img::Format::Rgb32, img::Format::Argb32, img::Format::PArgb32, img::Format::Rgb555,
-                          img::Format::Rgb565, img::Format::Argb1555})
+                          img::Format::Rgb565, img::Format::Argb1555, img::Format::Gray16})
         if (pixelFormatOf(f) == format) {
             out = f;
             return true;
@@ -56,6 +57,13 @@ GpImage* newImage(img::Image&& image) {
     auto* i = new GpImage();
     i->image = std::move(image);
     return i;
+}
+
+Status finishLoad(img::Status status, img::Image&& decoded, GpImage** image) {
+    *image = nullptr;
+    if (status != img::Status::Ok) return imageStatus(status);
+    *image = newImage(std::move(decoded));
+    return Ok;
 }
 
 }  // namespace gdip
@@ -70,11 +78,7 @@ GpStatus WINGDIPAPI GdipLoadImageFromFile(const WCHAR* filename, GpImage** image
     if (!filename || !*filename) return InvalidParameter;
     img::Image decoded;
     const img::Status status = img::loadFile(win32::toUtf8(win32::wideView(filename)), decoded);
-    if (status != img::Status::Ok) return gdip::imageStatus(status);
-    auto* i = new GpImage();
-    i->image = std::move(decoded);
-    *image = i;
-    return Ok;
+    return gdip::finishLoad(status, std::move(decoded), image);
 }
 
 GpStatus WINGDIPAPI GdipDisposeImage(GpImage* image) {

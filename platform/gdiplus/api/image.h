@@ -34,7 +34,14 @@ private:
     std::shared_ptr<const gfx::Pixmap> cachedPixmap;
 };
 
+namespace gfx {
+enum class Filter;
+}
+
 namespace gdip {
+
+// How images and texture brushes are sampled under a graphics' interpolation mode.
+gfx::Filter filterOf(Gdiplus::InterpolationMode mode);
 
 // The flat interface's status for an image loading or decoding result.
 Status imageStatus(img::Status status);
@@ -43,7 +50,19 @@ Status imageStatus(img::Status status);
 bool imageFormatOf(PixelFormat format, img::Format& out);
 PixelFormat pixelFormatOf(img::Format format);
 
+// Whether a graphics object can be made on the image: not on indexed nor 16-bit grey pixels.
+bool drawable(const img::Image& image);
+
 // A new image object holding `image`.
 GpImage* newImage(img::Image&& image);
+
+// An image object from a decoding result: the object in `*image` when `status` is Ok, else null
+// there and the status. Files and streams load through it.
+Status finishLoad(img::Status status, img::Image&& decoded, GpImage** image);
+
+// The image encoded by the encoder of that class id, with its parameters (JPEG's quality), into
+// `bytes`: what saving to a file and to a stream write.
+Status encodeImage(GpImage* image, const CLSID* clsidEncoder, const Gdiplus::EncoderParameters* encoderParams,
+                   std::vector<uint8_t>& bytes);
 
 }  // namespace gdip

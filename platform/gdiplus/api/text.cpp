@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/brushes.h"
 #include "api/region.h"
 #include "api/target.h"
 #include "core/text.h"
@@ -482,7 +483,7 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
     if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box))
         state.clip = state.clip.intersect(box);
-    auto paint = b->makePaint(t.state.world);
+    auto paint = gdip::brushPaint(*b, t.state.world, *r.graphics);
     const bool drawn = gfx::text::drawText(t.surface, layout, state, glyphMode(r.graphics->textHint), *paint,
                                            r.graphics->textContrast);
     t.done(*r.graphics);

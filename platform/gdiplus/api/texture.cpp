@@ -20,6 +20,13 @@ std::unique_ptr<gfx::Paint> TextureFill::makePaint(const gfx::Matrix& world) con
     return gfx::makeTexturePaint(image, gfx::Matrix::product(transform, world), gfx::WrapMode(wrap));
 }
 
+std::unique_ptr<gfx::Paint> brushPaint(const GpBrush& brush, const gfx::Matrix& world, const GpGraphics& g) {
+    if (const auto* texture = dynamic_cast<const TextureFill*>(&brush))
+        return gfx::makeTexturePaint(texture->image, gfx::Matrix::product(texture->transform, world),
+                                     gfx::WrapMode(texture->wrap), filterOf(g.interpolation));
+    return brush.makePaintWithOrigin(world, g.renderingOriginX, g.renderingOriginY);
+}
+
 }  // namespace gdip
 
 namespace {

@@ -23,7 +23,8 @@ int bitsPerPixel(Format format) {
         case Format::Rgb24: return 24;
         case Format::Rgb555:
         case Format::Rgb565:
-        case Format::Argb1555: return 16;
+        case Format::Argb1555:
+        case Format::Gray16: return 16;
         case Format::Rgb32:
         case Format::Argb32:
         case Format::PArgb32: return 32;
@@ -107,6 +108,9 @@ void Image::setPixel(int x, int y, uint32_t c) {
         case Format::Rgb565: setRaw(x, y, (r >> 3) << 11 | (g >> 2) << 5 | b >> 3); return;
         // One bit of alpha: at least half opaque counts as opaque.
         case Format::Argb1555: setRaw(x, y, (c >> 31) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3); return;
+        // The luma of the colour (weights 0.299, 0.587, 0.114 in 1/65536ths, summing to 65536),
+        // widened by 257 so that a grey v is stored as exactly v * 257. Alpha is dropped.
+        case Format::Gray16: setRaw(x, y, ((19595 * r + 38470 * g + 7471 * b) * 257 + 32768) >> 16); return;
     }
 }
 
@@ -204,6 +208,10 @@ uint32_t Image::pixel(int x, int y) const {
             const uint32_t w = raw(x, y);
             return (w & 0x8000 ? 0xFF000000u : 0u) | widen5((w >> 10) & 31) << 16 | widen5((w >> 5) & 31) << 8 |
                    widen5(w & 31);
+        }
+        case Format::Gray16: {
+            const uint32_t level = (raw(x, y) * 255 + 32767) / 65535;
+            return 0xFF000000u | level * 0x010101u;
         }
         case Format::Rgb32:
         case Format::Argb32:

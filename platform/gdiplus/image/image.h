@@ -14,8 +14,10 @@ namespace img {
 // Byte orders as the platform lays pixels out in memory: Rgb24 is B, G, R; the 32-bit formats
 // are 0xAARRGGBB words (B, G, R, A bytes); the 16-bit ones little-endian words of 5-5-5 (the top
 // bit unused, or alpha for Argb1555) or 5-6-5 bits, red highest; the indexed ones are palette
-// indices, the leftmost pixel in the high bits of a byte.
-enum class Format { Indexed1, Indexed4, Indexed8, Rgb24, Rgb32, Argb32, PArgb32, Rgb555, Rgb565, Argb1555 };
+// indices, the leftmost pixel in the high bits of a byte. Gray16 is a little-endian word of
+// grey from 0 (black) to 65535 (white), on the same scale as the 8-bit channels (an 8-bit level
+// v is stored as v * 257), so greys go to and from colour without loss.
+enum class Format { Indexed1, Indexed4, Indexed8, Rgb24, Rgb32, Argb32, PArgb32, Rgb555, Rgb565, Argb1555, Gray16 };
 
 int bitsPerPixel(Format format);
 bool isIndexed(Format format);
