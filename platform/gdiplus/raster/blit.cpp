@@ -120,6 +120,17 @@ void Blitter::compose(int y, int x, int len, const uint8_t* coverage, uint8_t un
     }
 }
 
+const uint32_t* Blitter::source(int y, int x, int len) {
+    if (const uint32_t* kept = paint_.row(x, y, len)) return kept;
+    paint_.fetch(x, y, len, row_.data());
+    return row_.data();
+}
+
+void Blitter::storeOpaque(uint32_t* dst, int y, int x, int len) {
+    if (const uint32_t* kept = paint_.row(x, y, len)) std::memcpy(dst, kept, size_t(len) * sizeof(uint32_t));
+    else paint_.fetch(x, y, len, dst);
+}
+
 void Blitter::span(int y, int x, int len, uint8_t coverage) {
     if (general_) return compose(y, x, len, nullptr, coverage);
     uint32_t* dst = surface_.row(y) + x;
@@ -134,11 +145,10 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
         for (int i = 0; i < len; ++i) dst[i] = src + scalePixel(dst[i], inv);
         return;
     }
-    uint32_t* src = row_.data();
-    paint_.fetch(x, y, len, src);
+    if (coverage == 255 && opaque_) return storeOpaque(dst, y, x, len);
+    const uint32_t* src = source(y, x, len);
     if (coverage == 255) {
-        if (opaque_) std::copy(src, src + len, dst);
-        else for (int i = 0; i < len; ++i) dst[i] = sourceOver(src[i], dst[i]);
+        for (int i = 0; i < len; ++i) dst[i] = sourceOver(src[i], dst[i]);
     } else {
         for (int i = 0; i < len; ++i) dst[i] = sourceOver(scalePixel(src[i], coverage), dst[i]);
     }
@@ -182,8 +192,7 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
         }
         return;
     }
-    uint32_t* src = row_.data();
-    paint_.fetch(x, y, len, src);
+    const uint32_t* src = source(y, x, len);
     for (int i = 0; i < len; ++i)
         if (coverage[i]) dst[i] = sourceOver(coverage[i] == 255 ? src[i] : scalePixel(src[i], coverage[i]), dst[i]);
 }
