@@ -12,6 +12,7 @@
 #include "paint/color.h"
 #include "paint/hatch.h"
 #include "paint/linear_gradient.h"
+#include "paint/path_gradient.h"
 #include "paint/texture.h"
 #include "raster/blit.h"
 
@@ -158,6 +159,46 @@ TEST(PaintFastPath, TexturesAsFetched) {
                                  (img->opaque ? " opaque" : " translucent"));
                     expectSameAsFetched([&] { return makeTexturePaint(img, m, wrap, filter); });
                 }
+}
+
+// Rows along x pass over the tiles of a path gradient they do not touch: every pixel well inside a
+// copy of the polygon (the reference paints it and its four neighbours) must still be painted,
+// by short runs starting anywhere as by long ones, in every wrap mode and under scales and shifts.
+TEST(PaintFastPath, PathGradientRowsMissNoTile) {
+    PathGradientShape shape;
+    shape.points = {{100, 0}, {0, 100}, {200, 100}};
+    shape.colors = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    shape.center = {120, 80};
+    shape.centerColor = 0xFFFFFF00u;
+    shape.bounds = {0, 0, 200, 100};
+    const Matrix transforms[] = {Matrix(), Matrix(0.5f, 0, 0, 0.25f, -7.5f, 3), Matrix(-1, 0, 0, 1, 301, 0),
+                                 Matrix(1.75f, 0, 0, -1.5f, 11, 299)};
+    const WrapMode wraps[] = {WrapMode::Tile, WrapMode::FlipX, WrapMode::FlipY, WrapMode::FlipXY, WrapMode::Clamp};
+    std::mt19937 rng(5);
+    for (const Matrix& m : transforms)
+        for (WrapMode wrap : wraps) {
+            SCOPED_TRACE("wrap " + std::to_string(int(wrap)) + " transform " + std::to_string(m.m11) + "," +
+                         std::to_string(m.m22) + "," + std::to_string(m.dx));
+            Matrix inverse = m;
+            ASSERT_TRUE(inverse.invert());
+            auto reference = [&](int x, int y) { return pathGradientColorAt(shape, wrap, inverse.map({float(x), float(y)})); };
+            auto paint = makePathGradientPaint(shape, m, wrap);
+            int checked = 0;
+            for (int y = -40; y < 460; y += 3) {
+                const int x = -300 + int(rng() % 900), len = 1 + int(rng() % (rng() % 2 ? 6 : 500));
+                std::vector<uint32_t> row(static_cast<size_t>(len));
+                paint->fetch(x, y, len, row.data());
+                for (int i = 0; i < len; ++i) {
+                    const int px = x + i;
+                    if (!reference(px, y) || !reference(px - 1, y) || !reference(px + 1, y) || !reference(px, y - 1) ||
+                        !reference(px, y + 1))
+                        continue;
+                    ++checked;
+                    ASSERT_NE(row[size_t(i)], 0u) << "pixel " << px << "," << y << " of a run from " << x << ", " << len << " long";
+                }
+            }
+            EXPECT_GT(checked, wrap == WrapMode::Clamp ? 5 : 100);  // one copy only under Clamp
+        }
 }
 
 }  // namespace

@@ -208,6 +208,10 @@ public:
         crossings_.reserve(s_.points.size());
         next_.resize(s_.points.size());
         for (size_t k = 0; k < next_.size(); ++k) next_[k] = s_.edgeEnd(k);
+        for (const PointF& p : s_.points) {
+            minX_ = std::min(minX_, double(p.x)), maxX_ = std::max(maxX_, double(p.x));
+            minY_ = std::min(minY_, double(p.y)), maxY_ = std::max(maxY_, double(p.y));
+        }
     }
 
     void fetch(int x, int y, int len, uint32_t* out) override {
@@ -253,6 +257,15 @@ private:
         const double lax = a.x, lay = a.y;
         const double ldx = tile.mirrorX ? -dx : dx, ldy = tile.mirrorY ? -dy : dy;
         const size_t n = s_.points.size();
+        // A row that runs along x in the polygon's space misses the tiles it does not pass
+        // through, and those whose copy lies wholly beyond either end of the row: no crossing
+        // there could make a pixel (every crossing lies within the points' range).
+        if (ldy == 0) {
+            if (lay < minY_ || lay > maxY_) return;
+            const double scale = ldx / (ldx * ldx);
+            const double t0 = (minX_ - lax) * scale, t1 = (maxX_ - lax) * scale;
+            if (std::max(t0, t1) < -2 || std::min(t0, t1) > double(len) + 1) return;
+        }
 
         // Where the row crosses the boundary, as t. A point of the boundary counts as on the side
         // of the row's normal it is not strictly beyond (the even-odd rule of the reference).
@@ -337,7 +350,7 @@ private:
                     argb |= uint32_t(std::clamp<int64_t>(v[ch] >> 16, 0, 255)) << (8 * ch);
                     v[ch] += dv[ch];
                 }
-                out[t] = premultiply(argb);
+                out[t] = (argb >> 24) == 255 ? argb : premultiply(argb);
             }
         }
     }
@@ -348,6 +361,7 @@ private:
     RayShader shader_;
     bool plain_ = s_.plain();
     std::vector<size_t> next_;  // the end of each point's edge
+    double minX_ = INFINITY, maxX_ = -INFINITY, minY_ = INFINITY, maxY_ = -INFINITY;  // of the points
     std::vector<double> crossings_;
 };
 

@@ -148,7 +148,14 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
     if (coverage == 255 && opaque_) return storeOpaque(dst, y, x, len);
     const uint32_t* src = source(y, x, len);
     if (coverage == 255) {
-        for (int i = 0; i < len; ++i) dst[i] = sourceOver(src[i], dst[i]);
+        // An opaque colour replaces the pixel and an empty one leaves it, exactly as the blend
+        // would: a paint that is opaque in places and empty in others (a path gradient's tiles)
+        // blends only its edges.
+        for (int i = 0; i < len; ++i) {
+            const uint32_t a = src[i] >> 24;
+            if (a == 255) dst[i] = src[i];
+            else if (src[i]) dst[i] = sourceOver(src[i], dst[i]);
+        }
     } else {
         for (int i = 0; i < len; ++i) dst[i] = sourceOver(scalePixel(src[i], coverage), dst[i]);
     }
