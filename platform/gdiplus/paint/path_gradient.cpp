@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "paint/color.h"
 #include "paint/linear_gradient.h"
@@ -344,6 +349,7 @@ private:
                 v[ch] = std::llround(start >= -0x1p40 ? std::min(start, 0x1p40) : -0x1p40);
                 dv[ch] = std::llround(step >= -0x1p24 ? std::min(step, 0x1p24) : -0x1p24);
             }
+            if (stepPacked(v, dv, int(lo), int(hi), out)) continue;
             for (int t = int(lo); t <= int(hi); ++t) {
                 uint32_t argb = 0;
                 for (int ch = 0; ch < 4; ++ch) {
@@ -353,6 +359,31 @@ private:
                 out[t] = (argb >> 24) == 255 ? argb : premultiply(argb);
             }
         }
+    }
+
+    // The loop above with the four channels in the 32-bit lanes of one vector, when every value
+    // the run steps through fits them: the same sums, the same arithmetic shift, and the packs'
+    // saturation is the clamp to 0 .. 255. False (nothing written) when the values do not fit.
+    static bool stepPacked(const int64_t v[4], const int64_t dv[4], int lo, int hi, uint32_t* out) {
+#if defined(__SSE2__)
+        for (int ch = 0; ch < 4; ++ch) {
+            const int64_t last = v[ch] + dv[ch] * (hi - lo);
+            if (v[ch] < INT32_MIN || v[ch] > INT32_MAX || last < INT32_MIN || last > INT32_MAX) return false;
+        }
+        __m128i lanes = _mm_set_epi32(int32_t(v[3]), int32_t(v[2]), int32_t(v[1]), int32_t(v[0]));
+        const __m128i steps = _mm_set_epi32(int32_t(dv[3]), int32_t(dv[2]), int32_t(dv[1]), int32_t(dv[0]));
+        for (int t = lo; t <= hi; ++t) {
+            const __m128i levels = _mm_srai_epi32(lanes, 16);
+            const __m128i words = _mm_packs_epi32(levels, levels);
+            const uint32_t argb = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+            out[t] = (argb >> 24) == 255 ? argb : premultiply(argb);
+            lanes = _mm_add_epi32(lanes, steps);
+        }
+        return true;
+#else
+        (void)v, (void)dv, (void)lo, (void)hi, (void)out;
+        return false;
+#endif
     }
 
     PathGradientShape s_;
