@@ -129,7 +129,9 @@ TEST(PaintFastPath, HatchesAsFetched) {
     struct Colours {
         uint32_t fore, back;
     };
-    const Colours colours[] = {{0xFF000000u, 0xFFFFFFFFu}, {0x80FF0000u, 0xFF00FF00u}, {0x00000000u, 0x40102030u}};
+    // Opaque, translucent, and empty with opaque (runs the blitter stores or skips whole).
+    const Colours colours[] = {{0xFF000000u, 0xFFFFFFFFu}, {0x80FF0000u, 0xFF00FF00u}, {0x00000000u, 0x40102030u},
+                               {0x00000000u, 0xFF204060u}};
     const int origins[][2] = {{0, 0}, {3, 5}, {-1, -7}, {1000003, -999999}};
     for (int style = 0; style < kHatchStyleCount; ++style)
         for (const Colours& c : colours)

@@ -59,9 +59,31 @@ int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* covera
     return i;
 }
 
+// Source-over at full coverage, four pixels at a time where all four colours are opaque (stored)
+// or all four empty (skipped); a group of any other mix is blended pixel by pixel. Returns how
+// many pixels it did; the rest are left to the caller's loop.
+int storeOpaqueSkipEmpty(uint32_t* dst, const uint32_t* src, int len) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= len; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const int full = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque));
+        if (full == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        for (int k = i; k < i + 4; ++k)
+            if (src[k]) dst[k] = sourceOver(src[k], dst[k]);
+    }
+    return i;
+}
+
 #else
 
 int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
+int storeOpaqueSkipEmpty(uint32_t*, const uint32_t*, int) { return 0; }
 
 #endif
 
@@ -151,7 +173,7 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
         // An opaque colour replaces the pixel and an empty one leaves it, exactly as the blend
         // would: a paint that is opaque in places and empty in others (a path gradient's tiles)
         // blends only its edges.
-        for (int i = 0; i < len; ++i) {
+        for (int i = storeOpaqueSkipEmpty(dst, src, len); i < len; ++i) {
             const uint32_t a = src[i] >> 24;
             if (a == 255) dst[i] = src[i];
             else if (src[i]) dst[i] = sourceOver(src[i], dst[i]);
