@@ -1,6 +1,8 @@
-// Ovalrace's work (10,000 opaque ellipses on 840 x 680) drawn by our GDI and GDI+, by Cairo and by
-// Qt, and a wmemset floor; prints each median and the ratios, checks that our anti-aliased picture
-// agrees with Cairo's, and with --png=DIR writes every contestant's picture.
+// The engine benchmark: every workload (see workload.h) drawn by our GDI+ (and GDI's Ellipse in
+// the race), Cairo, Qt and a wmemset floor of the same rows where one makes sense. Prints each
+// median CPU time, a table of the ratios beside the goals, and how far our pictures are from the
+// peers'. With --check it only draws each picture once and checks the agreement (no timing; the
+// test suite runs that); with --png=DIR it also writes every picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,11 +18,87 @@ namespace {
 
 using namespace bench;
 
-struct Entry {
-    const char* name;   // the benchmark's name
-    const char* label;  // the table's
-    std::unique_ptr<Contestant> contestant;
+enum class Engine { Ours, Gdi, Cairo, Qt, Floor };
+const char* engineName(Engine e) {
+    switch (e) {
+    case Engine::Ours: return "gdiplus";
+    case Engine::Gdi: return "gdi";
+    case Engine::Cairo: return "cairo";
+    case Engine::Qt: return "qt";
+    case Engine::Floor: return "floor";
+    }
+    return "";
+}
+
+// How a picture of ours is compared with a peer's.
+enum class Agreement {
+    Shapes,  // equal away from the edges of the peer's picture
+    Smooth,  // every pixel within a few levels (gradients)
+    Exact,   // every pixel equal (patterns of whole pixels)
+    Shaded,  // within a few levels away from the edges (the path gradient)
+    Text,    // ink bounds within a few pixels, ink totals within a sixth
+    None,    // not compared: GDI's Ellipse without a pen is documented to leave out the last row
+             // and column, a different picture from the others'
 };
+
+// A row of the table: a workload, which of our contestants it times, and the goal for it.
+struct Row {
+    Work work;
+    const char* name;
+    const char* label;
+    Engine ours;        // Ours, or Gdi for GDI's Ellipse
+    Engine goalAgainst; // the contestant the goal's ratio is taken against
+    double goal;
+    double goal2;       // a second goal against Qt (the anti-aliased race), or 0
+    Agreement agreement;
+};
+
+const Row kRows[] = {
+    {Work::RaceAntialias, "race_aa", "race, 10,000 anti-aliased ellipses", Engine::Ours, Engine::Cairo, 0.22, 0.26, Agreement::Shapes},
+    {Work::RaceAliased, "race_aliased", "race, aliased (GDI+)", Engine::Ours, Engine::Floor, 1.3, 0, Agreement::Shapes},
+    {Work::RaceAliased, "race_aliased", "race, GDI Ellipse", Engine::Gdi, Engine::Floor, 1.2, 0, Agreement::None},
+    {Work::LinearGradient, "linear_gradient", "linear gradient over 1024x768", Engine::Ours, Engine::Floor, 1.6, 0, Agreement::Smooth},
+    {Work::Hatch, "hatch", "hatch over 1024x768", Engine::Ours, Engine::Floor, 2.5, 0, Agreement::Exact},
+    {Work::Texture, "texture", "200x120 texture tiled over 1024x768", Engine::Ours, Engine::Floor, 1.5, 0, Agreement::Exact},
+    {Work::PathGradient, "path_gradient", "triangle path gradient, 300x300 tiled", Engine::Ours, Engine::Cairo, 0.05, 0, Agreement::Shaded},
+    {Work::PolylinesAntialias, "polylines_aa", "1,000 polylines, 5 px, anti-aliased", Engine::Ours, Engine::Cairo, 0.16, 0, Agreement::Shapes},
+    {Work::PolylinesAliased, "polylines_aliased", "the same, aliased", Engine::Ours, Engine::Cairo, 0.7, 0, Agreement::Shapes},
+    {Work::PolylinesDashed, "polylines_dashed", "the same, dashed, anti-aliased", Engine::Ours, Engine::Cairo, 0.16, 0, Agreement::Shapes},
+    {Work::TextLatin, "text_latin", "40 Latin characters x 1,000, 24 px", Engine::Ours, Engine::Cairo, 0.8, 0, Agreement::Text},
+    {Work::TextHangul, "text_hangul", "10 Hangul characters x 1,000", Engine::Ours, Engine::Cairo, 0.8, 0, Agreement::Text},
+};
+
+// The contestants, one per workload and engine, made once.
+struct Entry {
+    Work work;
+    const char* workName;
+    Engine engine;
+    std::unique_ptr<Contestant> contestant;
+    std::string name() const { return std::string(workName) + "/" + engineName(engine); }
+};
+
+std::vector<Entry> makeEntries(const std::string& filter) {
+    std::vector<Entry> entries;
+    std::map<std::string, bool> seen;
+    for (const Row& row : kRows) {
+        if (seen[row.name]) continue;
+        seen[row.name] = true;
+        if (!filter.empty() && std::string(row.name).find(filter) == std::string::npos) continue;
+        const Engine engines[] = {Engine::Floor, Engine::Gdi, Engine::Ours, Engine::Cairo, Engine::Qt};
+        for (Engine e : engines) {
+            std::unique_ptr<Contestant> c;
+            switch (e) {
+            case Engine::Ours: c = makeGdiplus(row.work); break;
+            case Engine::Gdi: c = makeGdi(row.work); break;
+            case Engine::Cairo: c = makeCairo(row.work); break;
+            case Engine::Qt: c = makeQt(row.work); break;
+            case Engine::Floor: c = makeFloor(row.work); break;
+            }
+            if (c) entries.push_back({row.work, row.name, e, std::move(c)});
+        }
+    }
+    return entries;
+}
 
 // Keeps the median CPU time of every benchmark (or of its only run without repetitions): on a
 // machine shared with other work, CPU time is what the drawing costs, wall time what it waited.
@@ -38,27 +116,10 @@ public:
     }
 };
 
-std::vector<uint32_t> picture(Contestant& c) {
+std::vector<uint32_t> picture(Contestant& c, Size size) {
     c.clear();
     c.draw();
-    return std::vector<uint32_t>(c.pixels(), c.pixels() + size_t(kWidth) * kHeight);
-}
-
-// Pixels that some ellipse's outline passes through (within a pixel of it, so that both sides'
-// flattening is allowed for): the only pixels where two anti-aliased pictures may differ.
-std::vector<bool> edgePixels() {
-    std::vector<bool> edge(size_t(kWidth) * kHeight, false);
-    for (const Oval& o : ovals()) {
-        const double rx = o.width / 2.0, ry = o.height / 2.0, cx = o.left + rx, cy = o.top + ry;
-        for (int y = std::max(0, o.top - 1); y <= std::min(kHeight - 1, o.top + o.height + 1); ++y)
-            for (int x = std::max(0, o.left - 1); x <= std::min(kWidth - 1, o.left + o.width + 1); ++x) {
-                const double u = (x - cx) / rx, v = (y - cy) / ry;
-                const double g = u * u + v * v - 1;
-                const double grad = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
-                if (std::abs(g) < 1.0 * grad) edge[size_t(y) * kWidth + x] = true;
-            }
-    }
-    return edge;
+    return std::vector<uint32_t>(c.pixels(), c.pixels() + size_t(size.width) * size.height);
 }
 
 int channelDifference(uint32_t a, uint32_t b) {
@@ -68,59 +129,170 @@ int channelDifference(uint32_t a, uint32_t b) {
     return most;
 }
 
-void comparePictures(const char* what, const std::vector<uint32_t>& ours, const std::vector<uint32_t>& theirs) {
-    const std::vector<bool> edge = edgePixels();
-    int edgeMost = 0, insideMost = 0;
-    long edgeCount = 0, insideCount = 0;
+// Pixels within a pixel of a change of colour (by more than `step` levels) in `picture`: where two
+// drawings of the same shapes may differ by their flattening and anti-aliasing, or two shadings
+// by where a repeat of a gradient starts.
+std::vector<bool> edgesOf(const std::vector<uint32_t>& picture, Size size, int step) {
+    std::vector<bool> edge(picture.size(), false);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const uint32_t p = picture[size_t(y) * size.width + x];
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= size.width || ny >= size.height) continue;
+                    if (channelDifference(picture[size_t(ny) * size.width + nx], p) > step) {
+                        edge[size_t(y) * size.width + x] = true;
+                        dx = dy = 2;
+                    }
+                }
+        }
+    return edge;
+}
+
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    double total = 0;  // coverage summed over the picture, in pixels
+};
+
+Ink inkOf(const std::vector<uint32_t>& picture, Size size) {
+    Ink ink;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const uint32_t p = picture[size_t(y) * size.width + x];
+            const int darkness = 255 - int((p >> 8) & 255);  // black text on white
+            if (darkness <= 0) continue;
+            ink.total += darkness / 255.0;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+// Prints how our picture differs from a peer's and answers whether it agrees.
+bool compare(const char* what, Agreement agreement, Size size, const std::vector<uint32_t>& ours,
+             const std::vector<uint32_t>& theirs) {
+    if (agreement == Agreement::Text) {
+        const Ink a = inkOf(ours, size), b = inkOf(theirs, size);
+        const int bounds = std::max({std::abs(a.left - b.left), std::abs(a.top - b.top), std::abs(a.right - b.right),
+                                     std::abs(a.bottom - b.bottom)});
+        const double ratio = b.total > 0 ? a.total / b.total : 0;
+        const bool ok = bounds <= 4 && ratio > 5.0 / 6 && ratio < 6.0 / 5;
+        std::printf("%-44s ink bounds differ by at most %d px, ink total %.3f of theirs -> %s\n", what, bounds, ratio,
+                    ok ? "agree" : "DIFFER");
+        return ok;
+    }
+    if (agreement == Agreement::None) return true;
+    std::vector<bool> edge;
+    if (agreement == Agreement::Shapes) {
+        // Edges of either picture: a sliver one engine samples and the other does not (the tip
+        // of a sharp miter, aliased) is an edge of the picture that has it.
+        edge = edgesOf(theirs, size, 0);
+        const std::vector<bool> own = edgesOf(ours, size, 0);
+        for (size_t i = 0; i < edge.size(); ++i) edge[i] = edge[i] || own[i];
+    }
+    if (agreement == Agreement::Smooth || agreement == Agreement::Shaded) edge = edgesOf(theirs, size, 16);
+    // Flat colours away from the edges are equal but for the rounding of blends where
+    // anti-aliased edges overlap; shaded and smooth colours are computed differently by each
+    // engine: a few levels either way (Cairo's mesh, which subdivides patches in fixed point, up
+    // to 7 against our exact interpolation).
+    const int tolerance = agreement == Agreement::Exact ? 0 : agreement == Agreement::Shaded ? 8 : 4;
+    int edgeMost = 0, otherMost = 0;
+    long edgeCount = 0, otherCount = 0;
+    size_t first = 0;
     for (size_t i = 0; i < ours.size(); ++i) {
         const int d = channelDifference(ours[i], theirs[i]);
         if (!d) continue;
-        if (edge[i]) {
+        if (!edge.empty() && edge[i]) {
             ++edgeCount;
             edgeMost = std::max(edgeMost, d);
-        } else {
-            ++insideCount;
-            insideMost = std::max(insideMost, d);
+        } else if (d > tolerance) {
+            if (!otherCount) first = i;
+            ++otherCount;
+            otherMost = std::max(otherMost, d);
         }
     }
-    std::printf("%s: %ld edge pixels differ, by at most %d/255; %ld other pixels differ, by at most %d/255 -> %s\n",
-                what, edgeCount, edgeMost, insideCount, insideMost,
-                insideCount == 0 && edgeMost <= 64 ? "goal met" : "GOAL MISSED");
+    const bool ok = otherCount == 0;
+    std::printf("%-44s %ld edge pixels differ (at most %d/255); %ld other pixels differ by more than %d/255 "
+                "(at most %d/255%s) -> %s\n",
+                what, edgeCount, edgeMost, otherCount, tolerance, otherMost,
+                ok ? "" : (", the first at " + std::to_string(first % size.width) + "," + std::to_string(first / size.width)).c_str(),
+                ok ? "agree" : "DIFFER");
+    return ok;
 }
 
-void printTable(const std::vector<Entry>& entries, const std::map<std::string, double>& medians) {
-    auto median = [&](const char* name) {
-        auto it = medians.find(name);
+// Draws every picture once and compares ours with the peers'. True when all agree.
+bool checkPictures(std::vector<Entry>& entries, const std::string& pngDir) {
+    std::map<std::string, std::vector<uint32_t>> pictures;
+    for (Entry& e : entries) pictures[e.name()] = picture(*e.contestant, surfaceSize(e.work));
+    bool all = true;
+    for (const Row& row : kRows) {
+        const std::string ours = std::string(row.name) + "/" + engineName(row.ours);
+        if (!pictures.count(ours)) continue;
+        for (Engine peer : {Engine::Cairo, Engine::Qt}) {
+            const std::string theirs = std::string(row.name) + "/" + engineName(peer);
+            if (!pictures.count(theirs)) continue;
+            const std::string what = ours + " vs " + engineName(peer);
+            all &= compare(what.c_str(), row.agreement, surfaceSize(row.work), pictures[ours], pictures[theirs]);
+        }
+    }
+    if (!pngDir.empty()) {
+        for (Entry& e : entries) {
+            const Size size = surfaceSize(e.work);
+            win32::PixelBuffer buffer;
+            buffer.width = size.width;
+            buffer.height = size.height;
+            buffer.pixels = pictures[e.name()];
+            std::string file = e.name();
+            std::replace(file.begin(), file.end(), '/', '-');
+            const std::string path = pngDir + "/" + file + ".png";
+            if (!win32::writePng(path, buffer)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        }
+        std::printf("pictures written to %s\n", pngDir.c_str());
+    }
+    return all;
+}
+
+void printTable(const std::map<std::string, double>& medians) {
+    auto median = [&](const Row& row, Engine e) {
+        auto it = medians.find(std::string(row.name) + "/" + engineName(e));
         return it == medians.end() ? NAN : it->second;
     };
-    const double floor = median("floor_wmemset");
-    std::printf("\n%-28s %10s %9s %9s %9s\n", "contestant", "median ms", "/floor", "/Cairo", "/Qt");
-    for (const Entry& e : entries) {
-        const double t = median(e.name);
-        if (std::isnan(t)) continue;
-        // Ours against the others' picture of the same kind: aliased with aliased, smooth with smooth.
-        const bool smooth = std::strstr(e.name, "antialias") != nullptr;
-        const double cairo = median(smooth ? "cairo_antialias" : "cairo_aliased");
-        const double qt = median(smooth ? "qt_antialias" : "qt_aliased");
-        std::printf("%-28s %10.2f %9.2f %9.2f %9.2f\n", e.label, t, t / floor, t / cairo, t / qt);
-    }
-    auto goal = [](const char* what, double ratio, double limit) {
-        if (!std::isnan(ratio)) std::printf("goal %-44s %5.2f (at most %.2f): %s\n", what, ratio, limit, ratio <= limit ? "met" : "MISSED");
+    auto cell = [](double v) {
+        static char text[8][16];
+        static int next = 0;
+        char* t = text[next++ % 8];
+        if (std::isnan(v)) std::snprintf(t, 16, "%s", "");
+        else std::snprintf(t, 16, v < 1 ? "%.3f" : v < 100 ? "%.2f" : "%.1f", v);
+        return t;
     };
-    std::printf("\n");
-    goal("GDI Ellipse / floor", median("gdi_ellipse") / floor, 1.3);
-    goal("GDI+ aliased / floor", median("gdiplus_aliased") / floor, 1.3);
-    goal("GDI+ anti-aliased / Cairo anti-aliased", median("gdiplus_antialias") / median("cairo_antialias"), 0.33);
-    goal("GDI+ anti-aliased / Qt anti-aliased", median("gdiplus_antialias") / median("qt_antialias"), 0.33);
+    std::printf("\nmedian CPU ms; ratio = ours / the contestant the goal names\n");
+    std::printf("%-40s %9s %9s %9s %9s %7s %16s %s\n", "work", "ours", "Cairo", "Qt", "floor", "ratio", "goal", "");
+    for (const Row& row : kRows) {
+        const double ours = median(row, row.ours);
+        if (std::isnan(ours)) continue;
+        const double against = median(row, row.goalAgainst);
+        const double ratio = ours / against;
+        char goal[32];
+        std::snprintf(goal, sizeof goal, "<= %.2fx %s", row.goal, engineName(row.goalAgainst));
+        bool met = ratio <= row.goal;
+        std::printf("%-40s %9s %9s %9s %9s %7.2f %16s %s\n", row.label, cell(ours), cell(median(row, Engine::Cairo)),
+                    cell(median(row, Engine::Qt)), cell(median(row, Engine::Floor)), ratio, goal, met ? "met" : "MISSED");
+        if (row.goal2 > 0) {
+            const double r2 = ours / median(row, Engine::Qt);
+            std::snprintf(goal, sizeof goal, "<= %.2fx qt", row.goal2);
+            std::printf("%-40s %9s %9s %9s %9s %7.2f %16s %s\n", "", "", "", "", "", r2, goal, r2 <= row.goal2 ? "met" : "MISSED");
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
-    std::printf("warning: built without optimisation or with sanitizers; configure a Release build to measure\n");
-#endif
-    std::string pngDir;
+    std::string pngDir, filter;
+    bool checkOnly = false;
     std::vector<char*> args;
     bool repetitionsGiven = false;
     for (int i = 0; i < argc; ++i) {
@@ -128,9 +300,23 @@ int main(int argc, char** argv) {
             pngDir = argv[i] + 6;
             continue;
         }
+        if (std::strcmp(argv[i], "--check") == 0) {
+            checkOnly = true;
+            continue;
+        }
+        if (std::strncmp(argv[i], "--work=", 7) == 0) {
+            filter = argv[i] + 7;
+            continue;
+        }
         if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repetitionsGiven = true;
         args.push_back(argv[i]);
     }
+    std::vector<Entry> entries = makeEntries(filter);
+    if (checkOnly) return checkPictures(entries, pngDir) ? 0 : 1;
+
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+    std::printf("warning: built without optimisation or with sanitizers; configure a Release build to measure\n");
+#endif
     static char repetitions[] = "--benchmark_repetitions=7";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     // Repetitions of the contestants in random turns, so that a change of load on a shared
@@ -145,48 +331,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
-    std::vector<Entry> entries;
-    entries.push_back({"floor_wmemset", "floor: spans by wmemset", makeFloor()});
-    entries.push_back({"gdi_ellipse", "ours: GDI Ellipse", makeGdi()});
-    entries.push_back({"gdiplus_aliased", "ours: GDI+ aliased", makeGdiplus(false)});
-    entries.push_back({"gdiplus_antialias", "ours: GDI+ anti-aliased", makeGdiplus(true)});
-    entries.push_back({"cairo_aliased", "Cairo: no anti-aliasing", makeCairo(false)});
-    entries.push_back({"cairo_antialias", "Cairo: anti-aliased", makeCairo(true)});
-    entries.push_back({"qt_aliased", "Qt QPainter: aliased", makeQt(false)});
-    entries.push_back({"qt_antialias", "Qt QPainter: anti-aliased", makeQt(true)});
     for (Entry& e : entries) {
         Contestant* c = e.contestant.get();
         c->clear();
-        benchmark::RegisterBenchmark(e.name, [c](benchmark::State& state) {
+        benchmark::RegisterBenchmark(e.name().c_str(), [c](benchmark::State& state) {
             for (auto _ : state) c->draw();
         })->Unit(benchmark::kMillisecond);
     }
-
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printTable(entries, reporter.medians);
-
-    // The pictures of the contestants that ran, each drawn once on a fresh white surface.
-    std::map<std::string, std::vector<uint32_t>> pictures;
-    for (Entry& e : entries)
-        if (reporter.medians.count(e.name)) pictures[e.name] = picture(*e.contestant);
+    printTable(reporter.medians);
     std::printf("\n");
-    auto compare = [&](const char* what, const char* ours, const char* theirs) {
-        if (pictures.count(ours) && pictures.count(theirs)) comparePictures(what, pictures[ours], pictures[theirs]);
-    };
-    compare("GDI+ anti-aliased against Cairo anti-aliased", "gdiplus_antialias", "cairo_antialias");
-    compare("GDI+ anti-aliased against Qt anti-aliased", "gdiplus_antialias", "qt_antialias");
-    if (!pngDir.empty()) {
-        for (auto& [name, pixels] : pictures) {
-            win32::PixelBuffer buffer;
-            buffer.width = kWidth;
-            buffer.height = kHeight;
-            buffer.pixels = pixels;
-            const std::string path = pngDir + "/" + name + ".png";
-            if (!win32::writePng(path, buffer)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        }
-        std::printf("pictures written to %s\n", pngDir.c_str());
-    }
+    checkPictures(entries, pngDir);
     return 0;
 }

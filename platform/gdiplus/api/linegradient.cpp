@@ -27,15 +27,24 @@ std::unique_ptr<GpBrush> LineGradient::clone() const {
 }
 
 std::unique_ptr<gfx::Paint> LineGradient::makePaint(const gfx::Matrix& world) const {
-    gfx::GradientRamp ramp;
-    if (!presetColors.empty())
-        ramp = gfx::makeRamp(presetColors.data(), presetPositions.data(), int(presetColors.size()), gammaCorrection);
-    else if (!blendFactors.empty())
-        ramp = gfx::makeBlendedRamp(colors[0], colors[1], blendFactors.data(), blendPositions.data(),
-                                    int(blendFactors.size()), gammaCorrection);
-    else
-        ramp = gfx::makeRamp(colors[0], colors[1], gammaCorrection);
-    return gfx::makeLinearGradientPaint(axis, gfx::Matrix::product(transform, world), ramp, gfx::WrapMode(wrap));
+    const KeptRamp* kept = keptRamp.get();
+    const bool same = kept && kept->colors[0] == colors[0] && kept->colors[1] == colors[1] &&
+                      kept->gammaCorrection == gammaCorrection && kept->blendFactors == blendFactors &&
+                      kept->blendPositions == blendPositions && kept->presetColors == presetColors &&
+                      kept->presetPositions == presetPositions;
+    if (!same) {
+        auto made = std::make_unique<KeptRamp>(
+            KeptRamp{{colors[0], colors[1]}, gammaCorrection, blendFactors, blendPositions, presetColors, presetPositions, {}});
+        if (!presetColors.empty())
+            made->ramp = gfx::makeRamp(presetColors.data(), presetPositions.data(), int(presetColors.size()), gammaCorrection);
+        else if (!blendFactors.empty())
+            made->ramp = gfx::makeBlendedRamp(colors[0], colors[1], blendFactors.data(), blendPositions.data(),
+                                              int(blendFactors.size()), gammaCorrection);
+        else
+            made->ramp = gfx::makeRamp(colors[0], colors[1], gammaCorrection);
+        keptRamp = std::move(made);
+    }
+    return gfx::makeLinearGradientPaint(axis, gfx::Matrix::product(transform, world), keptRamp->ramp, gfx::WrapMode(wrap));
 }
 
 }  // namespace gdip

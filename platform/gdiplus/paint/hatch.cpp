@@ -93,3 +93,18 @@ void HatchPaint::fetch(int x, int y, int len, uint32_t* out) {
 }
 
 }  // namespace gfx
+
+namespace gfx {
+
+const uint32_t* HatchPaint::row(int x, int y, int len) {
+    const unsigned pattern = (unsigned(y) - unsigned(originY_)) & 7;
+    const unsigned column = (unsigned(x) - unsigned(originX_)) & 7;
+    std::vector<uint32_t>& line = lines_[pattern];
+    if (line.size() < size_t(len) + 8) {
+        line.resize(size_t(len) + 8);
+        for (size_t i = 0; i < line.size(); ++i) line[i] = rows_[pattern][i & 7];
+    }
+    return line.data() + column;
+}
+
+}  // namespace gfx

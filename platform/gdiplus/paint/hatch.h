@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "paint/paint.h"
 
@@ -22,9 +23,13 @@ public:
     HatchPaint(int style, uint32_t foreground, uint32_t background, int originX = 0, int originY = 0);
 
     void fetch(int x, int y, int len, uint32_t* out) override;
+    const uint32_t* row(int x, int y, int len) override;
     bool isOpaque() const override { return opaque_; }
 
 private:
+    // Each pattern row repeated along a whole line (made when first asked for), so that any run
+    // of a row is a stretch of one of them.
+    std::vector<uint32_t> lines_[8];
     // Premultiplied colours of the 8 pixels of each pattern row, so a fetch is a copy.
     uint32_t rows_[8][8];
     bool opaque_;

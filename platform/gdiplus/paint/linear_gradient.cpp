@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "paint/color.h"
+#include "paint/kept_row.h"
 #include "paint/solid.h"
 
 namespace gfx {
@@ -166,11 +167,17 @@ public:
         }
     }
     bool isOpaque() const override { return opaque_; }
+    // A gradient along x alone (b is 0) has the same colours on every row.
+    const uint32_t* row(int x, int y, int len) override {
+        if (b_ != 0) return nullptr;
+        return kept_.get(x, len, [&](int from, int n, uint32_t* out) { fetch(from, y, n, out); });
+    }
 
 private:
     double a_, b_, c_;
     GradientRamp ramp_;
     bool opaque_;
+    KeptRow kept_;
 };
 
 class PaddedGradient final : public Paint {
@@ -186,11 +193,17 @@ public:
         }
     }
     bool isOpaque() const override { return opaque_; }
+    // A gradient along x alone (b is 0) has the same colours on every row.
+    const uint32_t* row(int x, int y, int len) override {
+        if (b_ != 0) return nullptr;
+        return kept_.get(x, len, [&](int from, int n, uint32_t* out) { fetch(from, y, n, out); });
+    }
 
 private:
     double a_, b_, c_;
     GradientRamp ramp_;
     bool opaque_;
+    KeptRow kept_;
 };
 
 }  // namespace

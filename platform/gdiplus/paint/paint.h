@@ -13,6 +13,15 @@ public:
     // (device coordinates) to out[0 .. len-1].
     virtual void fetch(int x, int y, int len, uint32_t* out) = 0;
 
+    // The colours of pixels x .. x+len-1 of row y as fetch() would write them, kept by the paint
+    // itself, or null. Paints whose rows repeat (a gradient along x, a pattern) compute such a
+    // row once and hand it out again, so that the compositor copies it instead of fetching.
+    // The pointer stays valid until the next call on the paint.
+    virtual const uint32_t* row(int x, int y, int len) {
+        (void)x, (void)y, (void)len;
+        return nullptr;
+    }
+
     // Fast-path hints for the compositor.
     virtual bool isSolid() const { return false; }
     virtual uint32_t solidColor() const { return 0; }  // premultiplied; valid if isSolid()

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "paint/color.h"
 #include "paint/linear_gradient.h"
@@ -208,6 +213,10 @@ public:
         crossings_.reserve(s_.points.size());
         next_.resize(s_.points.size());
         for (size_t k = 0; k < next_.size(); ++k) next_[k] = s_.edgeEnd(k);
+        for (const PointF& p : s_.points) {
+            minX_ = std::min(minX_, double(p.x)), maxX_ = std::max(maxX_, double(p.x));
+            minY_ = std::min(minY_, double(p.y)), maxY_ = std::max(maxY_, double(p.y));
+        }
     }
 
     void fetch(int x, int y, int len, uint32_t* out) override {
@@ -253,6 +262,15 @@ private:
         const double lax = a.x, lay = a.y;
         const double ldx = tile.mirrorX ? -dx : dx, ldy = tile.mirrorY ? -dy : dy;
         const size_t n = s_.points.size();
+        // A row that runs along x in the polygon's space misses the tiles it does not pass
+        // through, and those whose copy lies wholly beyond either end of the row: no crossing
+        // there could make a pixel (every crossing lies within the points' range).
+        if (ldy == 0) {
+            if (lay < minY_ || lay > maxY_) return;
+            const double scale = ldx / (ldx * ldx);
+            const double t0 = (minX_ - lax) * scale, t1 = (maxX_ - lax) * scale;
+            if (std::max(t0, t1) < -2 || std::min(t0, t1) > double(len) + 1) return;
+        }
 
         // Where the row crosses the boundary, as t. A point of the boundary counts as on the side
         // of the row's normal it is not strictly beyond (the even-odd rule of the reference).
@@ -331,15 +349,41 @@ private:
                 v[ch] = std::llround(start >= -0x1p40 ? std::min(start, 0x1p40) : -0x1p40);
                 dv[ch] = std::llround(step >= -0x1p24 ? std::min(step, 0x1p24) : -0x1p24);
             }
+            if (stepPacked(v, dv, int(lo), int(hi), out)) continue;
             for (int t = int(lo); t <= int(hi); ++t) {
                 uint32_t argb = 0;
                 for (int ch = 0; ch < 4; ++ch) {
                     argb |= uint32_t(std::clamp<int64_t>(v[ch] >> 16, 0, 255)) << (8 * ch);
                     v[ch] += dv[ch];
                 }
-                out[t] = premultiply(argb);
+                out[t] = (argb >> 24) == 255 ? argb : premultiply(argb);
             }
         }
+    }
+
+    // The loop above with the four channels in the 32-bit lanes of one vector, when every value
+    // the run steps through fits them: the same sums, the same arithmetic shift, and the packs'
+    // saturation is the clamp to 0 .. 255. False (nothing written) when the values do not fit.
+    static bool stepPacked(const int64_t v[4], const int64_t dv[4], int lo, int hi, uint32_t* out) {
+#if defined(__SSE2__)
+        for (int ch = 0; ch < 4; ++ch) {
+            const int64_t last = v[ch] + dv[ch] * (hi - lo);
+            if (v[ch] < INT32_MIN || v[ch] > INT32_MAX || last < INT32_MIN || last > INT32_MAX) return false;
+        }
+        __m128i lanes = _mm_set_epi32(int32_t(v[3]), int32_t(v[2]), int32_t(v[1]), int32_t(v[0]));
+        const __m128i steps = _mm_set_epi32(int32_t(dv[3]), int32_t(dv[2]), int32_t(dv[1]), int32_t(dv[0]));
+        for (int t = lo; t <= hi; ++t) {
+            const __m128i levels = _mm_srai_epi32(lanes, 16);
+            const __m128i words = _mm_packs_epi32(levels, levels);
+            const uint32_t argb = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+            out[t] = (argb >> 24) == 255 ? argb : premultiply(argb);
+            lanes = _mm_add_epi32(lanes, steps);
+        }
+        return true;
+#else
+        (void)v, (void)dv, (void)lo, (void)hi, (void)out;
+        return false;
+#endif
     }
 
     PathGradientShape s_;
@@ -348,6 +392,7 @@ private:
     RayShader shader_;
     bool plain_ = s_.plain();
     std::vector<size_t> next_;  // the end of each point's edge
+    double minX_ = INFINITY, maxX_ = -INFINITY, minY_ = INFINITY, maxY_ = -INFINITY;  // of the points
     std::vector<double> crossings_;
 };
 

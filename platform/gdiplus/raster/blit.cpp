@@ -136,6 +136,27 @@ int blendSolidMask(uint32_t* dst, int len, uint32_t color, const uint8_t* covera
     return i;
 }
 
+// Source-over at full coverage, four pixels at a time where all four colours are opaque (stored)
+// or all four empty (skipped); a group of any other mix is blended pixel by pixel. Returns how
+// many pixels it did; the rest are left to the caller's loop.
+int storeOpaqueSkipEmpty(uint32_t* dst, const uint32_t* src, int len) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= len; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const int full = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque));
+        if (full == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        for (int k = i; k < i + 4; ++k)
+            if (src[k]) dst[k] = sourceOver(src[k], dst[k]);
+    }
+    return i;
+}
+
 // The last one to three pixels of a mask as one group of four, when the row has room for the
 // whole group: the pixels past the mask get coverage 0, which blends them into themselves
 // (255 * d / 255 rounds back to d), so they are stored unchanged. Short masks along a shape's
@@ -153,6 +174,7 @@ int blendSolidTail(uint32_t* dst, int len, int room, uint32_t color, const uint8
 
 int blendSolidMask(uint32_t*, int, uint32_t, const uint8_t*) { return 0; }
 int blendSolidTail(uint32_t*, int, int, uint32_t, const uint8_t*) { return 0; }
+int storeOpaqueSkipEmpty(uint32_t*, const uint32_t*, int) { return 0; }
 
 #endif
 
@@ -211,6 +233,17 @@ void Blitter::compose(int y, int x, int len, const uint8_t* coverage, uint8_t un
     }
 }
 
+const uint32_t* Blitter::source(int y, int x, int len) {
+    if (const uint32_t* kept = paint_.row(x, y, len)) return kept;
+    paint_.fetch(x, y, len, row_.data());
+    return row_.data();
+}
+
+void Blitter::storeOpaque(uint32_t* dst, int y, int x, int len) {
+    if (const uint32_t* kept = paint_.row(x, y, len)) std::memcpy(dst, kept, size_t(len) * sizeof(uint32_t));
+    else paint_.fetch(x, y, len, dst);
+}
+
 void Blitter::span(int y, int x, int len, uint8_t coverage) {
     if (general_) return compose(y, x, len, nullptr, coverage);
     uint32_t* dst = surface_.row(y) + x;
@@ -225,11 +258,17 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
         for (int i = 0; i < len; ++i) dst[i] = src + scalePixel(dst[i], inv);
         return;
     }
-    uint32_t* src = row_.data();
-    paint_.fetch(x, y, len, src);
+    if (coverage == 255 && opaque_) return storeOpaque(dst, y, x, len);
+    const uint32_t* src = source(y, x, len);
     if (coverage == 255) {
-        if (opaque_) std::copy(src, src + len, dst);
-        else for (int i = 0; i < len; ++i) dst[i] = sourceOver(src[i], dst[i]);
+        // An opaque colour replaces the pixel and an empty one leaves it, exactly as the blend
+        // would: a paint that is opaque in places and empty in others (a path gradient's tiles)
+        // blends only its edges.
+        for (int i = storeOpaqueSkipEmpty(dst, src, len); i < len; ++i) {
+            const uint32_t a = src[i] >> 24;
+            if (a == 255) dst[i] = src[i];
+            else if (src[i]) dst[i] = sourceOver(src[i], dst[i]);
+        }
     } else {
         for (int i = 0; i < len; ++i) dst[i] = sourceOver(scalePixel(src[i], coverage), dst[i]);
     }
@@ -277,8 +316,7 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
         }
         return;
     }
-    uint32_t* src = row_.data();
-    paint_.fetch(x, y, len, src);
+    const uint32_t* src = source(y, x, len);
     for (int i = 0; i < len; ++i)
         if (coverage[i]) dst[i] = sourceOver(coverage[i] == 255 ? src[i] : scalePixel(src[i], coverage[i]), dst[i]);
 }

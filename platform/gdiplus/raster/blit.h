@@ -34,6 +34,10 @@ private:
     // Every compositing other than plain source-over, one pixel at a time; `coverage` null means
     // `uniform` for the whole run.
     void compose(int y, int x, int len, const uint8_t* coverage, uint8_t uniform);
+    // The paint's colours for a run: the paint's own repeating row, or fetched into row_.
+    const uint32_t* source(int y, int x, int len);
+    // A run of full coverage of an opaque paint: its colours straight into the surface.
+    void storeOpaque(uint32_t* dst, int y, int x, int len);
 
     Surface& surface_;
     Paint& paint_;
