@@ -190,7 +190,9 @@ void regionCoverage(const Region& r, const IntRect& area, bool antialias, std::v
         case Region::Kind::Empty: return;
         case Region::Kind::Infinite: std::fill(out.begin(), out.end(), uint8_t(255)); return;
         case Region::Kind::Rect: {
+            // A rectangle of negative width or height (as region data may carry) covers nothing.
             const IntRect p = pixelRect(r.rect).intersect(area);
+            if (p.empty()) return;
             for (int y = p.top; y < p.bottom; ++y)
                 std::memset(out.data() + size_t(y - area.top) * w + size_t(p.left - area.left), 255, size_t(p.right - p.left));
             return;
