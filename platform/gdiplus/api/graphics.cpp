@@ -120,6 +120,7 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
     auto paint = p->brush->makePaintWithOrigin(brushWorld, g->renderingOriginX, g->renderingOriginY);
+    t.mayTouchStroke(*strokeWhat, style, t.state.world);
     const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
     // Past the flattening bound nothing is drawn, and the caller hears why, as for fills.
@@ -133,6 +134,7 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
     if (!g || !b) return InvalidParameter;
     Target t;
     if (!t.resolve(*g)) return Ok;
+    t.mayTouchFill(path, t.state.world);
     bool drawn;
     if (const auto* solid = dynamic_cast<const SolidFill*>(b)) {
         // The commonest fill, without a paint on the heap.
