@@ -4,6 +4,8 @@
 
 #include "api/target.h"
 #include "geometry/flatten.h"
+#include "text/draw.h"
+#include "text/layout.h"
 
 namespace gdip {
 
@@ -64,6 +66,23 @@ void Target::mayTouchStroke(const gfx::Path& path, const gfx::StrokeStyle& style
         all = {x0, y0, x1 - x0, y1 - y0};
     }
     mayTouch(all);
+}
+
+void Target::mayTouchText(const gfx::text::TextLayout& layout, const gfx::Matrix& world) {
+    if (!canvas) return;
+    gfx::Path outlines = gfx::text::layoutOutlines(layout);
+    const gfx::Path decorations = gfx::text::decorationOutlines(layout, world);
+    outlines.points.insert(outlines.points.end(), decorations.points.begin(), decorations.points.end());
+    std::vector<gfx::PointF> device = outlines.points;
+    world.transformPoints(device.data(), int(device.size()));
+    gfx::RectF r;
+    if (!pointBounds(device.data(), device.size(), r)) return;
+    // At least the longest a world unit becomes on the device.
+    const float scale =
+        std::sqrt(world.m11 * world.m11 + world.m12 * world.m12 + world.m21 * world.m21 + world.m22 * world.m22);
+    const float extra = 0.25f * layout.emSize * scale;
+    if (!std::isfinite(extra)) return;
+    mayTouch({r.x - extra, r.y - extra, r.width + 2 * extra, r.height + 2 * extra});
 }
 
 }  // namespace gdip

@@ -11,6 +11,10 @@
 #include "paint/pixmap.h"
 #include "raster/render.h"
 
+namespace gfx::text {
+struct TextLayout;
+}
+
 namespace win32 {
 struct Window;
 }
@@ -48,6 +52,9 @@ struct Target {
     // (the outline is made as the engine makes it, so its bounds hold every pixel it covers).
     void mayTouchFill(const gfx::Path& path, const gfx::Matrix& world);
     void mayTouchStroke(const gfx::Path& path, const gfx::StrokeStyle& style, const gfx::Matrix& world);
+    // And for text laid out in world units: its glyph outlines and decorations, widened by a
+    // quarter of an em for what rendering glyph masks adds (hinting, emboldening, LCD filtering).
+    void mayTouchText(const gfx::text::TextLayout& layout, const gfx::Matrix& world);
 };
 
 // Device pixels per unit at 96 DPI, for page units and for pen and font sizes in a fixed unit.
