@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "api/image.h"
+#include "image/drawn.h"
+#include "image/edit.h"
+#include "paint/color.h"
 #include "gdiplus_window.h"
 
 using namespace Gdiplus;
@@ -288,5 +291,47 @@ TEST_F(BitmapDrawInPlaceTest, ReadersSeeTheDrawnPixels) {
             }
             EXPECT_EQ(firstDifference(onto[0], onto[1]), -1) << (way == 0 ? "drawn" : "texture");
         }
+    }
+}
+
+// Storing a drawn rectangle back gives the bytes of storing the whole view the general way
+// (compared with what the image held), for pixels of every alpha in every drawable format,
+// and leaves the view equal to a fresh conversion.
+TEST(StoreDrawnPixels, MatchTheGeneralStoreInEveryFormat) {
+    const img::Format formats[] = {img::Format::Rgb24,  img::Format::Rgb32,  img::Format::Argb32,  img::Format::PArgb32,
+                                   img::Format::Rgb555, img::Format::Rgb565, img::Format::Argb1555};
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (img::Format format : formats) {
+        SCOPED_TRACE(int(format));
+        img::Image original;
+        ASSERT_EQ(img::allocate(original, 61, 23, format), img::Status::Ok);
+        // Raw words of every kind, premultiplied ones whose colour passes their alpha included.
+        for (int y = 0; y < original.height; ++y)
+            for (int x = 0; x < original.width; ++x) {
+                uint32_t raw = next();
+                if (x % 4 == 0) raw |= 0xFF000000u;
+                if (x % 4 == 1) raw &= 0x00FFFFFFu;
+                original.setRaw(x, y, raw);
+            }
+        const gfx::Pixmap before = img::toPixmap(original);
+        gfx::Pixmap drawn = before;
+        for (size_t k = 0; k < drawn.pixels.size(); ++k) {
+            const uint32_t r = next();
+            if (r % 3 == 0) continue;  // left as it was
+            // Premultiplied colours: opaque, transparent or in between.
+            const uint32_t a = r % 5 == 0 ? 0xFF : r % 7 == 0 ? 0 : (r >> 8) & 0xFF;
+            drawn.pixels[k] = gfx::premultiply(a << 24 | (next() & 0xFFFFFF));
+        }
+        img::Image general = original, byRect = original;
+        img::storePixels(general, before, drawn);
+        gfx::Pixmap view = drawn;
+        int64_t translucent = img::countTranslucent(before);
+        img::storeDrawn(byRect, view, {-5, -5, 100, 100}, translucent);
+        EXPECT_EQ(general.data, byRect.data);
+        const gfx::Pixmap fresh = img::toPixmap(byRect);
+        EXPECT_EQ(view.pixels, fresh.pixels);
+        EXPECT_EQ(view.opaque, fresh.opaque);
+        EXPECT_EQ(translucent, img::countTranslucent(fresh));
     }
 }
