@@ -4,8 +4,10 @@
 
 #include "api/image.h"
 #include "api/target.h"
+#include "image/drawn.h"
 #include "image/edit.h"
 #include "paint/color.h"
+#include "raster/clip_mask.h"
 
 using namespace Gdiplus;
 using gdip::lookup;
@@ -37,19 +39,20 @@ bool drawable(const img::Image& image) { return !img::isIndexed(image.format) &&
 bool Target::resolveImage(const GpGraphics& g) {
     GpImage* i = lookup<GpImage>(g.image);
     if (!i || !gdip::drawable(i->image) || i->image.data.empty()) return false;
-    before = i->pixmap();
-    canvas = *before;
-    surface = gfx::Surface{canvas.pixels.data(), canvas.width, canvas.height, canvas.width};
+    canvas = &i->drawingPixmap();
+    surface = gfx::Surface{canvas->pixels.data(), canvas->width, canvas->height, canvas->width};
     state = renderState(g);
     state.clip = surface.bounds();
+    reach = surface.bounds();
     return true;
 }
 
 void Target::doneImage(const GpGraphics& g) {
     GpImage* i = lookup<GpImage>(g.image);
-    if (!i || !before) return;
-    img::storePixels(i->image, *before, canvas);
-    i->changed();
+    if (!i || !canvas) return;
+    gfx::IntRect rect = reach.intersect(state.clip);
+    if (state.clipMask) rect = rect.intersect(state.clipMask->bounds);
+    img::storeDrawn(i->image, *canvas, rect, i->translucentCount());
 }
 
 }  // namespace gdip

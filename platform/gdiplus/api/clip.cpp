@@ -273,6 +273,7 @@ GpStatus WINGDIPAPI GdipFillRegion(GpGraphics* graphics, GpBrush* brush, GpRegio
     state.world = gfx::Matrix();
     state.antialias = false;
     state.clip = area;
+    t.mayTouch({float(area.left), float(area.top), float(area.right - area.left), float(area.bottom - area.top)});
     state.clipMask = mask.get();
     gfx::Path box;
     box.addRectangle({float(area.left) - 0.5f, float(area.top) - 0.5f, float(area.right - area.left),

@@ -72,10 +72,11 @@ Status drawImage(GpGraphics* graphics, GpImage* image, const PointF dst[3], gfx:
     const double bx = dst[2].X - dst[0].X, by = dst[2].Y - dst[0].Y;
     if (ax * by - ay * bx == 0) return Ok;
 
+    // Taken before anything is drawn, and before the target is resolved: an image drawn into
+    // itself reads its old pixels, as the target then draws on a copy of them.
+    std::shared_ptr<const gfx::Pixmap> pixels = i->pixmap();
     gdip::Target t;
     if (!t.resolve(*g)) return Ok;
-    // Taken before anything is drawn: an image drawn into itself reads its old pixels.
-    std::shared_ptr<const gfx::Pixmap> pixels = i->pixmap();
     // Image pixel (u, v) of the source rectangle goes to dst0 + (u - sx) / sw * a + (v - sy) / sh * b.
     const gfx::Matrix unitToWorld(float(ax), float(ay), float(bx), float(by), dst[0].X, dst[0].Y);
     gfx::Matrix imageToDevice;
@@ -91,6 +92,7 @@ Status drawImage(GpGraphics* graphics, GpImage* image, const PointF dst[3], gfx:
                                     {float(dst[1].X + bx), float(dst[1].Y + by)},
                                     {dst[2].X, dst[2].Y}};
     path.addPolygon(corners, 4);
+    t.mayTouchFill(path, t.state.world);
     gfx::fillPath(t.surface, path, gfx::FillMode::Winding, t.state, *paint);
     t.done(*g);
     return Ok;

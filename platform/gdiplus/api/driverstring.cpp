@@ -93,6 +93,7 @@ GpStatus WINGDIPAPI GdipDrawDriverString(GpGraphics* graphics, const UINT16* tex
     gfx::RenderState state = t.state;
     state.world = r.transform;
     state.world.multiply(t.state.world, gfx::MatrixOrder::Append);
+    t.mayTouchText(r.layout, state.world);
     auto paint = gdip::brushPaint(*b, t.state.world, *r.graphics);
     const bool drawn =
         gfx::text::drawText(t.surface, r.layout, state, gdip::glyphMode(r.graphics->textHint), *paint, r.graphics->textContrast);

@@ -120,6 +120,7 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         strokeWhat = &shapedPath;
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
+    t.mayTouchStroke(*strokeWhat, style, t.state.world);
     auto paint = brushPaint(*p->brush, brushWorld, *g);
     const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
     t.done(*g);
@@ -134,6 +135,7 @@ Status fillPath(GpGraphics* graphics, GpBrush* brush, const gfx::Path& path, gfx
     if (!g || !b) return InvalidParameter;
     Target t;
     if (!t.resolve(*g)) return Ok;
+    t.mayTouchFill(path, t.state.world);
     bool drawn;
     if (const auto* solid = dynamic_cast<const SolidFill*>(b)) {
         // The commonest fill, without a paint on the heap.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "api/objects.h"
+#include "image/drawn.h"
 #include "image/image.h"
 
 struct GpImage : gdip::Object {
@@ -24,14 +25,33 @@ struct GpImage : gdip::Object {
 
     // The pixels premultiplied, for drawing: made when first asked for and kept until changed()
     // says `image` was altered, so repainting an unchanged image converts nothing.
-    std::shared_ptr<const gfx::Pixmap> pixmap() {
-        if (!cachedPixmap) cachedPixmap = std::make_shared<const gfx::Pixmap>(img::toPixmap(image));
-        return cachedPixmap;
+    std::shared_ptr<const gfx::Pixmap> pixmap() { return cache(); }
+    void changed() {
+        cachedPixmap.reset();
+        translucent = -1;
     }
-    void changed() { cachedPixmap.reset(); }
+
+    // The premultiplied pixels to draw on in place, held by no one else (a pixmap still held by
+    // a brush or a draw in progress is copied first, so what they read stays as it was). After
+    // the draw, img::storeDrawn() brings the image and the view back into step, with the count
+    // of translucent pixels it keeps.
+    gfx::Pixmap& drawingPixmap() {
+        cache();
+        if (cachedPixmap.use_count() > 1) cachedPixmap = std::make_shared<gfx::Pixmap>(*cachedPixmap);
+        return *cachedPixmap;
+    }
+    int64_t& translucentCount() {
+        if (translucent < 0) translucent = cache()->opaque ? 0 : img::countTranslucent(*cachedPixmap);
+        return translucent;
+    }
 
 private:
-    std::shared_ptr<const gfx::Pixmap> cachedPixmap;
+    const std::shared_ptr<gfx::Pixmap>& cache() {
+        if (!cachedPixmap) cachedPixmap = std::make_shared<gfx::Pixmap>(img::toPixmap(image));
+        return cachedPixmap;
+    }
+    std::shared_ptr<gfx::Pixmap> cachedPixmap;
+    int64_t translucent = -1;  // pixels of the cached view with alpha below 255; -1 not counted
 };
 
 namespace gfx {

@@ -11,6 +11,10 @@
 #include "paint/pixmap.h"
 #include "raster/render.h"
 
+namespace gfx::text {
+struct TextLayout;
+}
+
 namespace win32 {
 struct Window;
 }
@@ -32,12 +36,25 @@ struct Target {
     std::shared_ptr<const gfx::ClipMask> clipMask;
     void done(const GpGraphics& g);
 
-    // A graphics on an image draws on a premultiplied copy of its pixels (`canvas`), which done()
-    // stores back into the image's own format; `before` tells which pixels changed.
-    gfx::Pixmap canvas;
-    std::shared_ptr<const gfx::Pixmap> before;
+    // A graphics on an image draws in place on the image's premultiplied view (`canvas`, kept by
+    // the image); done() stores the pixels the draw changed back into the image's own format.
+    // Only the pixels inside `reach` are looked at: the surface, narrowed by mayTouch().
+    gfx::Pixmap* canvas = nullptr;
+    gfx::IntRect reach;
     bool resolveImage(const GpGraphics& g);
     void doneImage(const GpGraphics& g);
+    bool onImage() const { return canvas != nullptr; }
+    // Tells an image target that the draw changes no pixel outside `deviceBounds` (device
+    // coordinates), widened here by two pixels for anti-aliasing and rounding. Bounds that are
+    // not finite narrow nothing.
+    void mayTouch(const gfx::RectF& deviceBounds);
+    // The same for a path filled under `world` and for one stroked with `style` under `world`
+    // (the outline is made as the engine makes it, so its bounds hold every pixel it covers).
+    void mayTouchFill(const gfx::Path& path, const gfx::Matrix& world);
+    void mayTouchStroke(const gfx::Path& path, const gfx::StrokeStyle& style, const gfx::Matrix& world);
+    // And for text laid out in world units: its glyph outlines and decorations, widened by a
+    // quarter of an em for what rendering glyph masks adds (hinting, emboldening, LCD filtering).
+    void mayTouchText(const gfx::text::TextLayout& layout, const gfx::Matrix& world);
 };
 
 // Device pixels per unit at 96 DPI, for page units and for pen and font sizes in a fixed unit.

@@ -483,6 +483,7 @@ GpStatus WINGDIPAPI GdipTypeslate(GpGraphics* graphics, const WCHAR* string, INT
     const bool noClip = r.format && (r.format->flags & StringFormatFlagsNoClip);
     if (r.box.width > 0 && r.box.height > 0 && !noClip && deviceClip(r.box, t.state.world, &box))
         state.clip = state.clip.intersect(box);
+    t.mayTouchText(layout, t.state.world);
     auto paint = gdip::brushPaint(*b, t.state.world, *r.graphics);
     const bool drawn = gfx::text::drawText(t.surface, layout, state, glyphMode(r.graphics->textHint), *paint,
                                            r.graphics->textContrast);

@@ -1,5 +1,7 @@
 #include "image/edit.h"
 
+#include "image/drawn.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -87,26 +89,8 @@ void storePixels(Image& image, const gfx::Pixmap& before, const gfx::Pixmap& aft
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* was = before.row(y);
         const uint32_t* now = after.row(y);
-        uint8_t* out = image.row(y);
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = now[x];
-            if (p == was[x]) continue;
-            uint32_t word = p;  // premultiplied, as PArgb32 keeps it
-            if (image.format == Format::Argb32 || bitsPerPixel(image.format) == 16) {
-                const uint32_t a = p >> 24;
-                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                word = a == 0 ? 0 : a << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
-            }
-            if (bitsPerPixel(image.format) == 16) {
-                image.setPixel(x, y, word);
-            } else if (image.format == Format::Rgb24) {
-                uint8_t* q = out + 3 * x;
-                q[0] = uint8_t(word), q[1] = uint8_t(word >> 8), q[2] = uint8_t(word >> 16);
-            } else {
-                uint8_t* q = out + 4 * x;
-                q[0] = uint8_t(word), q[1] = uint8_t(word >> 8), q[2] = uint8_t(word >> 16), q[3] = uint8_t(word >> 24);
-            }
-        }
+        for (int x = 0; x < image.width; ++x)
+            if (now[x] != was[x]) storePremultiplied(image, x, y, now[x]);
     }
 }
 
