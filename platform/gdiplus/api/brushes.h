@@ -66,18 +66,6 @@ struct TextureFill final : GpBrush {
     WrapMode wrap = WrapModeTile;
     // Brush space to world, applied before the world transform.
     gfx::Matrix transform;
-
-    // The ramp of the last draw and what it was made from: a program draws with the same brush
-    // again and again, and making a ramp costs as much as filling a few hundred rows.
-    struct KeptRamp {
-        ARGB colors[2];
-        bool gammaCorrection;
-        std::vector<float> blendFactors, blendPositions;
-        std::vector<ARGB> presetColors;
-        std::vector<float> presetPositions;
-        gfx::GradientRamp ramp;
-    };
-    mutable std::unique_ptr<KeptRamp> keptRamp;
 };
 
 // The paint that fills with `brush` on graphics `g` whose device transform is `world`: hatches
@@ -109,18 +97,6 @@ struct Radiashade final : GpBrush {
     WrapMode wrap = WrapModeClamp;
     // Brush space to world, applied before the world transform.
     gfx::Matrix transform;
-
-    // The ramp of the last draw and what it was made from: a program draws with the same brush
-    // again and again, and making a ramp costs as much as filling a few hundred rows.
-    struct KeptRamp {
-        ARGB colors[2];
-        bool gammaCorrection;
-        std::vector<float> blendFactors, blendPositions;
-        std::vector<ARGB> presetColors;
-        std::vector<float> presetPositions;
-        gfx::GradientRamp ramp;
-    };
-    mutable std::unique_ptr<KeptRamp> keptRamp;
 };
 
 // The centre of the area of polygons (a polygon ends at each of `figureEnds`, or all the points
