@@ -57,29 +57,29 @@ inline void blendSolid4(uint32_t* px, uint32_t color, uint32_t four) {
 
 #if defined(__x86_64__) || defined(__i386__)
 #define GFX_DISPATCH_AVX2 1
-// Compiled for AVX2, called only where the processor has it (hasAvx2 below).
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// Compiled for AVX2 (the attribute, which both GCC and Clang take), called only where the
+// processor has it (hasAvx2 below).
+#define GFX_AVX2 __attribute__((target("avx2")))
 
 // round(a * b / 255) in each 16-bit lane, as mulDiv255x8, sixteen lanes at a time.
-inline __m256i mulDiv255x16(__m256i a, __m256i b) {
+GFX_AVX2 inline __m256i mulDiv255x16(__m256i a, __m256i b) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
 // blendSolidMask's groups, eight pixels at a time where the processor has AVX2: the same lanes
 // and arithmetic as blendSolid4, two such groups per step. Returns how many pixels it did.
-int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+// 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
+GFX_AVX2 inline __m256i inverseAlpha16(__m256i s) {
+    return _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF));
+}
+
+GFX_AVX2 int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
     const bool opaque = color >> 24 == 255;
     const __m256i colour = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));  // 4 pixels, 16-bit lanes
     const __m256i colour8 = _mm256_set1_epi32(int(color));
-    const __m256i full = _mm256_set1_epi16(255);
     const __m128i firstFour = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
     const __m128i lastFour = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-    // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
-    auto inverse = [&](__m256i s) {
-        return _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF));
-    };
     int i = 0;
     for (; i + 8 <= len; i += 8) {
         uint64_t eight;
@@ -94,16 +94,14 @@ int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* cover
         const __m256i srcLo = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, firstFour)));
         const __m256i srcHi = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, lastFour)));
         const __m256i d = _mm256_loadu_si256(px);
-        const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), inverse(srcLo));
-        const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), inverse(srcHi));
+        const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), inverseAlpha16(srcLo));
+        const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), inverseAlpha16(srcHi));
         // Packing works within each 128-bit half: pixels 0-1, 4-5, 2-3, 6-7; put them in order.
         const __m256i out = _mm256_add_epi32(_mm256_packus_epi16(srcLo, srcHi), _mm256_packus_epi16(dstLo, dstHi));
         _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
     }
     return i;
 }
-
-#pragma GCC pop_options
 
 bool hasAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2");
