@@ -61,10 +61,16 @@ bool pathContours(const Path& path, const IntRect& area, std::vector<Contour>& c
 
 FillRule ruleOf(const Path& path) { return path.fillMode == FillMode::Winding ? FillRule::NonZero : FillRule::EvenOdd; }
 
+// The pixels a path's bounds can reach. Each edge is held within +-4e6 before it becomes an
+// integer, on either side (a path far off to the left has its right edge there too); an edge
+// that is not a number is taken as far out as it can be.
 IntRect pathPixels(const Path& path) {
     const RectF b = pathBounds(path, Matrix());
-    IntRect r{int(std::floor(std::max(b.x, -4e6f))) - 1, int(std::floor(std::max(b.y, -4e6f))) - 1,
-              int(std::ceil(std::min(b.x + b.width, 4e6f))) + 2, int(std::ceil(std::min(b.y + b.height, 4e6f))) + 2};
+    constexpr float kFar = 4e6f;
+    auto low = [](float v) { return v >= -kFar ? std::min(v, kFar) : -kFar; };
+    auto high = [](float v) { return v <= kFar ? std::max(v, -kFar) : kFar; };
+    IntRect r{int(std::floor(low(b.x))) - 1, int(std::floor(low(b.y))) - 1, int(std::ceil(high(b.x + b.width))) + 2,
+              int(std::ceil(high(b.y + b.height))) + 2};
     return r.intersect(kInfinitePixels);
 }
 
