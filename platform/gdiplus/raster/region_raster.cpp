@@ -66,7 +66,7 @@ FillRule ruleOf(const Path& path) { return path.fillMode == FillMode::Winding ? 
 // that is not a number is taken as far out as it can be.
 IntRect pathPixels(const Path& path) {
     const RectF b = pathBounds(path, Matrix());
-    constexpr float kFar = 4e6f;
+    static constexpr float kFar = 4e6f;
     auto low = [](float v) { return v >= -kFar ? std::min(v, kFar) : -kFar; };
     auto high = [](float v) { return v <= kFar ? std::max(v, -kFar) : kFar; };
     IntRect r{int(std::floor(low(b.x))) - 1, int(std::floor(low(b.y))) - 1, int(std::ceil(high(b.x + b.width))) + 2,
