@@ -16,6 +16,7 @@ namespace {
 // The first pixel whose centre is at or past `v`, as the rasterizer finds it: `v` in its
 // half-pixel-shifted 24.8 fixed point (rounded half up), then the first centre at or after it.
 int pixelEdge(float v) {
+    if (std::isnan(v)) return 0;  // callers refuse such edges first; this keeps the conversion defined
     const double limit = double(1 << 23);
     const double c = std::clamp(double(v), -limit, limit);
     const int64_t fixed = int64_t(std::floor((c + 0.5) * kFixedOne + 0.5));
@@ -163,6 +164,8 @@ private:
 }  // namespace
 
 IntRect pixelRect(const RectF& r) {
+    // A rectangle with an edge that is not a number (as region data may carry) covers nothing.
+    if (std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.x + r.width) || std::isnan(r.y + r.height)) return {};
     return {pixelEdge(r.x), pixelEdge(r.y), pixelEdge(r.x + r.width), pixelEdge(r.y + r.height)};
 }
 
