@@ -16,7 +16,6 @@ using gdip::lookup;
 namespace {
 
 using gdip::unitValue;
-bool validPositions(const REAL* positions, INT count) { return gdip::validBlendPositions(positions, count); }
 
 // Sets a blend made by `shape` for a focus and scale, both within 0 and 1.
 template <typename Shape>
@@ -45,14 +44,8 @@ extern "C" {
 
 GpStatus WINGDIPAPI GdipSetLineBlend(GpLineGradient* brush, const REAL* blend, const REAL* positions, INT count) {
     auto* b = lookup<gdip::LineGradient>(brush);
-    if (!b || !blend || !validPositions(positions, count)) return InvalidParameter;
-    for (INT i = 0; i < count; ++i)
-        if (!unitValue(blend[i])) return InvalidParameter;
-    b->blendFactors.assign(blend, blend + count);
-    b->blendPositions.assign(positions, positions + count);
-    b->presetColors.clear();
-    b->presetPositions.clear();
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::setBlend(*b, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipGetLineBlendCount(GpLineGradient* brush, INT* count) {
@@ -64,21 +57,14 @@ GpStatus WINGDIPAPI GdipGetLineBlendCount(GpLineGradient* brush, INT* count) {
 
 GpStatus WINGDIPAPI GdipGetLineBlend(GpLineGradient* brush, REAL* blend, REAL* positions, INT count) {
     auto* b = lookup<gdip::LineGradient>(brush);
-    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
-    if (size_t(count) < b->blendFactors.size()) return InsufficientBuffer;
-    std::copy(b->blendFactors.begin(), b->blendFactors.end(), blend);
-    std::copy(b->blendPositions.begin(), b->blendPositions.end(), positions);
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::getBlend(*b, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipSetLinePresetBlend(GpLineGradient* brush, const ARGB* blend, const REAL* positions, INT count) {
     auto* b = lookup<gdip::LineGradient>(brush);
-    if (!b || !blend || !validPositions(positions, count)) return InvalidParameter;
-    b->presetColors.assign(blend, blend + count);
-    b->presetPositions.assign(positions, positions + count);
-    b->blendFactors.clear();
-    b->blendPositions.clear();
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::setPresetBlend(*b, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipGetLinePresetBlendCount(GpLineGradient* brush, INT* count) {
@@ -90,13 +76,8 @@ GpStatus WINGDIPAPI GdipGetLinePresetBlendCount(GpLineGradient* brush, INT* coun
 
 GpStatus WINGDIPAPI GdipGetLinePresetBlend(GpLineGradient* brush, ARGB* blend, REAL* positions, INT count) {
     auto* b = lookup<gdip::LineGradient>(brush);
-    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
-    // Without preset colours there is nothing to hand out.
-    if (b->presetColors.empty()) return GenericError;
-    if (size_t(count) < b->presetColors.size()) return InsufficientBuffer;
-    std::copy(b->presetColors.begin(), b->presetColors.end(), blend);
-    std::copy(b->presetPositions.begin(), b->presetPositions.end(), positions);
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::getPresetBlend(*b, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipSetLineSigmaBlend(GpLineGradient* brush, REAL focus, REAL scale) {

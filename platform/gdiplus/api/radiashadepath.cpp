@@ -159,14 +159,8 @@ GpStatus WINGDIPAPI GdipGetRadiashadeFocusScales(GpRadiashade* brush, REAL* xSca
 
 GpStatus WINGDIPAPI GdipSetRadiashadeBlend(GpRadiashade* brush, const REAL* blend, const REAL* positions, INT count) {
     auto* b = lookup<gdip::Radiashade>(brush);
-    if (!b || !blend || !gdip::validBlendPositions(positions, count)) return InvalidParameter;
-    for (INT i = 0; i < count; ++i)
-        if (!gdip::unitValue(blend[i])) return InvalidParameter;
-    b->shape.blendFactors.assign(blend, blend + count);
-    b->shape.blendPositions.assign(positions, positions + count);
-    b->shape.presetColors.clear();
-    b->shape.presetPositions.clear();
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::setBlend(b->shape, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipGetRadiashadeBlendCount(GpRadiashade* brush, INT* count) {
@@ -178,22 +172,15 @@ GpStatus WINGDIPAPI GdipGetRadiashadeBlendCount(GpRadiashade* brush, INT* count)
 
 GpStatus WINGDIPAPI GdipGetRadiashadeBlend(GpRadiashade* brush, REAL* blend, REAL* positions, INT count) {
     auto* b = lookup<gdip::Radiashade>(brush);
-    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
-    if (size_t(count) < b->shape.blendFactors.size()) return InsufficientBuffer;
-    std::copy(b->shape.blendFactors.begin(), b->shape.blendFactors.end(), blend);
-    std::copy(b->shape.blendPositions.begin(), b->shape.blendPositions.end(), positions);
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::getBlend(b->shape, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipSetRadiashadePresetBlend(GpRadiashade* brush, const ARGB* blend, const REAL* positions,
                                                  INT count) {
     auto* b = lookup<gdip::Radiashade>(brush);
-    if (!b || !blend || !gdip::validBlendPositions(positions, count)) return InvalidParameter;
-    b->shape.presetColors.assign(blend, blend + count);
-    b->shape.presetPositions.assign(positions, positions + count);
-    b->shape.blendFactors.clear();
-    b->shape.blendPositions.clear();
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::setPresetBlend(b->shape, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipGetRadiashadePresetBlendCount(GpRadiashade* brush, INT* count) {
@@ -205,13 +192,8 @@ GpStatus WINGDIPAPI GdipGetRadiashadePresetBlendCount(GpRadiashade* brush, INT* 
 
 GpStatus WINGDIPAPI GdipGetRadiashadePresetBlend(GpRadiashade* brush, ARGB* blend, REAL* positions, INT count) {
     auto* b = lookup<gdip::Radiashade>(brush);
-    if (!b || !blend || !positions || count <= 0) return InvalidParameter;
-    // Without preset colours there is nothing to hand out.
-    if (b->shape.presetColors.empty()) return GenericError;
-    if (size_t(count) < b->shape.presetColors.size()) return InsufficientBuffer;
-    std::copy(b->shape.presetColors.begin(), b->shape.presetColors.end(), blend);
-    std::copy(b->shape.presetPositions.begin(), b->shape.presetPositions.end(), positions);
-    return Ok;
+    if (!b) return InvalidParameter;
+    return gdip::getPresetBlend(b->shape, blend, positions, count);
 }
 
 GpStatus WINGDIPAPI GdipSetRadiashadeSigmaBlend(GpRadiashade* brush, REAL focus, REAL scale) {
