@@ -163,6 +163,33 @@ TEST(PaintFastPath, TexturesAsFetched) {
                 }
 }
 
+// A path gradient shades opaque corners straight into the surface at full coverage: the same
+// pixels as fetching and blending, for opaque and translucent corners, plain and shaped runs,
+// every wrap mode, tiles of many pixels and tiles smaller than one.
+TEST(PaintFastPath, PathGradientsAsFetched) {
+    PathGradientShape opaque;
+    opaque.points = {{100, 0}, {0, 100}, {200, 100}, {150, 40}};
+    opaque.colors = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF808080u};
+    opaque.center = {120, 80};
+    opaque.centerColor = 0xFFFFFF00u;
+    opaque.bounds = {0, 0, 200, 100};
+    PathGradientShape translucent = opaque;
+    translucent.colors[1] = 0x8000FF00u;
+    PathGradientShape blended = opaque;
+    blended.blendFactors = {0, 0.8f, 1};
+    blended.blendPositions = {0, 0.3f, 1};
+    const Matrix transforms[] = {Matrix(0.3f, 0, 0, 0.3f, -11, -4), Matrix(-0.25f, 0, 0, 0.4f, 90, 1.5f),
+                                 Matrix(0.2f, 0.1f, -0.1f, 0.2f, 40, -10), Matrix(0.004f, 0, 0, 0.004f, 3, 2)};
+    const WrapMode wraps[] = {WrapMode::Tile, WrapMode::FlipX, WrapMode::FlipY, WrapMode::FlipXY, WrapMode::Clamp};
+    for (const PathGradientShape* shape : {&opaque, &translucent, &blended})
+        for (const Matrix& m : transforms)
+            for (WrapMode wrap : wraps) {
+                SCOPED_TRACE("shape " + std::to_string(shape - &opaque) + " wrap " + std::to_string(int(wrap)) +
+                             " scale " + std::to_string(m.m11));
+                expectSameAsFetched([&] { return makePathGradientPaint(*shape, m, wrap); });
+            }
+}
+
 // Rows along x pass over the tiles of a path gradient they do not touch: every pixel well inside a
 // copy of the polygon (the reference paints it and its four neighbours) must still be painted,
 // by short runs starting anywhere as by long ones, in every wrap mode and under scales and shifts.

@@ -22,6 +22,15 @@ public:
         return nullptr;
     }
 
+    // Source-over at full coverage onto dst[0 .. len-1] (pixels x .. x+len-1 of row y), straight
+    // from the paint, for a paint whose colours on the run are each opaque or fully transparent:
+    // the opaque ones replace the pixel, the others leave it, exactly as blending what fetch()
+    // writes would. False, with nothing written, when the paint cannot say that (the default).
+    virtual bool storeOrSkip(int x, int y, int len, uint32_t* dst) {
+        (void)x, (void)y, (void)len, (void)dst;
+        return false;
+    }
+
     // Fast-path hints for the compositor.
     virtual bool isSolid() const { return false; }
     virtual uint32_t solidColor() const { return 0; }  // premultiplied; valid if isSolid()

@@ -148,6 +148,14 @@ PointF toLocal(const PathGradientShape& s, const Tile& t, double x, double y) {
 // tile size at infinity) is tile 0.
 int64_t floorToInt(double v) { return std::isnan(v) ? 0 : int64_t(std::floor(std::clamp(v, -4e15, 4e15))); }
 
+// std::llround for |v| <= 2^52, without the library call: the truncation is exact there, and so
+// is the fraction left over, so a half rounds away from zero exactly as llround does it.
+inline int64_t roundHalfAway(double v) {
+    const int64_t whole = int64_t(v);
+    const double rest = v - double(whole);
+    return whole + (rest >= 0.5) - (rest <= -0.5);
+}
+
 }  // namespace
 
 namespace {
@@ -221,6 +229,25 @@ public:
 
     void fetch(int x, int y, int len, uint32_t* out) override {
         std::fill(out, out + len, 0u);
+        shadeRow(x, y, len, out);
+    }
+
+    // Plain shading of opaque colours makes only opaque pixels, and leaves every pixel outside
+    // the polygons as it is: the row is shaded straight into the surface.
+    bool storeOrSkip(int x, int y, int len, uint32_t* dst) override {
+        if (!opaque_ || (wrap_ != WrapMode::Clamp && sampled())) return false;
+        shadeRow(x, y, len, dst);
+        return true;
+    }
+
+private:
+    // Tiles narrower or lower than two pixels along a row: sampled pixel by pixel.
+    bool sampled() const {
+        return std::abs(double(m_.m11)) * 2 > s_.bounds.width || std::abs(double(m_.m12)) * 2 > s_.bounds.height;
+    }
+
+    // Writes the colours of the pixels of the row that lie in the polygons; the others are left.
+    void shadeRow(int x, int y, int len, uint32_t* out) {
         // The row in brush space: P(t) = a + t d for pixel x + t.
         const double ax = double(m_.m11) * x + double(m_.m21) * y + m_.dx;
         const double ay = double(m_.m12) * x + double(m_.m22) * y + m_.dy;
@@ -230,8 +257,7 @@ public:
             return;
         }
         const RectF& r = s_.bounds;
-        // Tiles narrower or lower than two pixels along the row: sample pixel by pixel.
-        if (std::abs(dx) * 2 > r.width || std::abs(dy) * 2 > r.height) {
+        if (sampled()) {
             for (int t = 0; t < len; ++t) out[t] = colorAt(s_, shader_, wrap_, {float(ax + t * dx), float(ay + t * dy)});
             return;
         }
@@ -254,7 +280,6 @@ public:
         }
     }
 
-private:
     // Paints the pixels of the row that lie in this tile's copy of the polygon.
     void shadeTile(const Tile& tile, double ax, double ay, double dx, double dy, int len, uint32_t* out) {
         // The row in the polygon's own space: Q(t) = la + t ld.
@@ -344,10 +369,16 @@ private:
             // both bounds only touch values that are clamped to 0 or 255 anyway, and keep the
             // sums far from overflowing over any row (2^40 + 2^24 * 2^31 < 2^63).
             int64_t v[4], dv[4];
+            if (opaque_) {
+                // Opaque corners: alpha is 255 across the whole triangle (the weights' sum is 1),
+                // held there exactly rather than left to the rounding of three products.
+                chBase[3] = 255;
+                chSlope[3] = 0;
+            }
             for (int ch = 0; ch < 4; ++ch) {
                 const double start = (chBase[ch] + lo * chSlope[ch] + 0.5) * 65536, step = chSlope[ch] * 65536;
-                v[ch] = std::llround(start >= -0x1p40 ? std::min(start, 0x1p40) : -0x1p40);
-                dv[ch] = std::llround(step >= -0x1p24 ? std::min(step, 0x1p24) : -0x1p24);
+                v[ch] = roundHalfAway(start >= -0x1p40 ? std::min(start, 0x1p40) : -0x1p40);
+                dv[ch] = roundHalfAway(step >= -0x1p24 ? std::min(step, 0x1p24) : -0x1p24);
             }
             if (stepPacked(v, dv, int(lo), int(hi), out)) continue;
             for (int t = int(lo); t <= int(hi); ++t) {
@@ -372,7 +403,28 @@ private:
         }
         __m128i lanes = _mm_set_epi32(int32_t(v[3]), int32_t(v[2]), int32_t(v[1]), int32_t(v[0]));
         const __m128i steps = _mm_set_epi32(int32_t(dv[3]), int32_t(dv[2]), int32_t(dv[1]), int32_t(dv[0]));
-        for (int t = lo; t <= hi; ++t) {
+        // Four pixels a step: the lanes of pixels t .. t+3 are the same running sums, packed
+        // together; four opaque results are stored as they are, any other group is
+        // premultiplied pixel by pixel.
+        const __m128i steps2 = _mm_add_epi32(steps, steps), steps4 = _mm_add_epi32(steps2, steps2);
+        const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+        int t = lo;
+        for (; t + 3 <= hi; t += 4) {
+            const __m128i l1 = _mm_add_epi32(lanes, steps), l2 = _mm_add_epi32(lanes, steps2);
+            const __m128i l3 = _mm_add_epi32(l1, steps2);
+            const __m128i w01 = _mm_packs_epi32(_mm_srai_epi32(lanes, 16), _mm_srai_epi32(l1, 16));
+            const __m128i w23 = _mm_packs_epi32(_mm_srai_epi32(l2, 16), _mm_srai_epi32(l3, 16));
+            const __m128i four = _mm_packus_epi16(w01, w23);
+            lanes = _mm_add_epi32(lanes, steps4);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + t), four);
+                continue;
+            }
+            alignas(16) uint32_t argb[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(argb), four);
+            for (int k = 0; k < 4; ++k) out[t + k] = (argb[k] >> 24) == 255 ? argb[k] : premultiply(argb[k]);
+        }
+        for (; t <= hi; ++t) {
             const __m128i levels = _mm_srai_epi32(lanes, 16);
             const __m128i words = _mm_packs_epi32(levels, levels);
             const uint32_t argb = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
@@ -391,6 +443,9 @@ private:
     WrapMode wrap_;
     RayShader shader_;
     bool plain_ = s_.plain();
+    // Plain shading with every colour opaque: every pixel in the polygons is opaque.
+    bool opaque_ = plain_ && (s_.centerColor >> 24) == 255 &&
+                   std::all_of(s_.colors.begin(), s_.colors.end(), [](uint32_t c) { return (c >> 24) == 255; });
     std::vector<size_t> next_;  // the end of each point's edge
     double minX_ = INFINITY, maxX_ = -INFINITY, minY_ = INFINITY, maxY_ = -INFINITY;  // of the points
     std::vector<double> crossings_;

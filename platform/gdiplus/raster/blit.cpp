@@ -257,6 +257,7 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
         return;
     }
     if (coverage == 255 && opaque_) return storeOpaque(dst, y, x, len);
+    if (coverage == 255 && paint_.storeOrSkip(x, y, len, dst)) return;
     const uint32_t* src = source(y, x, len);
     if (coverage == 255) {
         // An opaque colour replaces the pixel and an empty one leaves it, exactly as the blend
