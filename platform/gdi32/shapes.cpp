@@ -91,6 +91,14 @@ private:
         Wide x = Wide(2 * right + 1 - sumX_);
         Wide lhs = x * x * h2;  // X^2 H^2 of the pixel `right`
         for (int64_t a = aMin; a <= aMax; a += 2) {
+            // The first move without a branch: along the sides the edge moves by a pixel or none
+            // from row to row, which no predictor guesses; the loop takes the longer moves of the
+            // flatter rows.
+            const bool move = lhs > limit && right >= centre;
+            const Wide d = (4 * x - 4) * h2;
+            lhs -= move ? d : Wide(0);
+            x -= move ? 2 : 0;
+            right -= move;
             while (lhs > limit && right >= centre) {
                 lhs -= (4 * x - 4) * h2;
                 x -= 2;
@@ -193,7 +201,20 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (rowBegin >= rowEnd) return TRUE;
     if (!outlined) {
         // The interior alone: each row's span straight onto the surface.
-        if (filled) {
+        if (filled && !brush.hatch && rop == R2_COPYPEN) {
+            // A plain colour stored: the rows go straight to the pixels, the row address and the
+            // clip held in registers rather than looked up again for every span.
+            PixelBuffer& surface = *t.surface;
+            uint32_t* const top = surface.row(0);
+            const ptrdiff_t step = surface.bottomUp ? -ptrdiff_t(surface.width) : ptrdiff_t(surface.width);
+            const int clipLeft = clip.left, clipRight = clip.right;
+            const uint32_t color = brush.color;
+            inner.forEachRow(rowBegin, rowEnd, [top, step, clipLeft, clipRight, color](int y, int left, int right) {
+                left = std::max(left, clipLeft);
+                right = std::min(right, clipRight);
+                if (left < right) gfx::fillPixels(top + y * step + left, right - left, color);
+            });
+        } else if (filled) {
             inner.forEachRow(rowBegin, rowEnd, [&](int y, int left, int right) {
                 const Span s = clipped({left, right}, clip);
                 if (!s.empty()) fillSpan(*t.surface, y, s.left, s.right, brush, rop);
