@@ -2,7 +2,9 @@
 // the race), Cairo, Qt and a wmemset floor of the same rows where one makes sense. Prints each
 // median CPU time, a table of the ratios beside the goals, and how far our pictures are from the
 // peers'. With --check it only draws each picture once and checks the agreement (no timing; the
-// test suite runs that); with --png=DIR it also writes every picture.
+// test suite runs that); with --png=DIR it also writes every picture. With --memory it draws each
+// of our pictures twice and tells what the second draw took from the heap: how many blocks (per
+// draw and per shape) and the most its bytes in use rose, beside the surface's own size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "core/png_writer.h"
+#include "heap.h"
 #include "workload.h"
 
 namespace {
@@ -288,11 +291,49 @@ void printTable(const std::map<std::string, double>& medians) {
     }
 }
 
+// The shapes (or strings, or fills) one draw of a workload makes.
+int shapesPerDraw(Work work) {
+    switch (work) {
+    case Work::RaceAntialias:
+    case Work::RaceAliased: return int(ovals().size());
+    case Work::PolylinesAntialias:
+    case Work::PolylinesAliased:
+    case Work::PolylinesDashed: return int(polylines().size());
+    case Work::TextLatin:
+    case Work::TextHangul: return int(textOrigins().size());
+    default: return 1;
+    }
+}
+
+// Our contestants' heap use in steady state: a first draw warms every buffer up, the second is
+// counted.
+void printMemory(std::vector<Entry>& entries) {
+    std::printf("heap use of a draw after the first (C++ allocations)\n");
+    std::printf("%-40s %12s %12s %14s %14s %10s\n", "work", "allocations", "per shape", "peak extra kB",
+                "surface kB", "total/surf");
+    for (const Row& row : kRows) {
+        for (Entry& e : entries) {
+            if (e.work != row.work || e.engine != row.ours || std::string(e.workName) != row.name) continue;
+            e.contestant->clear();
+            e.contestant->draw();
+            e.contestant->clear();
+            heap::start();
+            e.contestant->draw();
+            const heap::Counts counts = heap::stop();
+            const Size size = surfaceSize(e.work);
+            const double surface = double(size.width) * size.height * 4;
+            std::printf("%-40s %12ld %12.3f %14.1f %14.1f %10.2f\n", row.label, counts.allocations,
+                        double(counts.allocations) / shapesPerDraw(e.work), counts.peakBytes / 1024.0, surface / 1024.0,
+                        (surface + double(counts.peakBytes)) / surface);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string pngDir, filter;
-    bool checkOnly = false;
+    bool checkOnly = false, memoryOnly = false;
     std::vector<char*> args;
     bool repetitionsGiven = false;
     for (int i = 0; i < argc; ++i) {
@@ -304,6 +345,10 @@ int main(int argc, char** argv) {
             checkOnly = true;
             continue;
         }
+        if (std::strcmp(argv[i], "--memory") == 0) {
+            memoryOnly = true;
+            continue;
+        }
         if (std::strncmp(argv[i], "--work=", 7) == 0) {
             filter = argv[i] + 7;
             continue;
@@ -313,6 +358,10 @@ int main(int argc, char** argv) {
     }
     std::vector<Entry> entries = makeEntries(filter);
     if (checkOnly) return checkPictures(entries, pngDir) ? 0 : 1;
+    if (memoryOnly) {
+        printMemory(entries);
+        return 0;
+    }
 
 #if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
     std::printf("warning: built without optimisation or with sanitizers; configure a Release build to measure\n");
