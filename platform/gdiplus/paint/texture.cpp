@@ -1,6 +1,7 @@
 #include "paint/texture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "paint/solid.h"
@@ -10,6 +11,13 @@ namespace gfx {
 namespace {
 
 int64_t floorMod(int64_t k, int64_t n) {
+    // Every row of a tiled fill asks this once or twice: the common cases skip the 64-bit
+    // division, which costs several times a 32-bit one.
+    if (uint64_t(k) < uint64_t(n)) return k;
+    if (k >= INT32_MIN && k <= INT32_MAX && n <= INT32_MAX) {
+        const int32_t m = int32_t(k) % int32_t(n);
+        return m < 0 ? m + n : m;
+    }
     const int64_t m = k % n;
     return m < 0 ? m + n : m;
 }
