@@ -258,8 +258,25 @@ Window* dcWindow(HDC hdc, RECT* clip) {
     return w;
 }
 
+namespace {
+
+// The storage of a few deleted objects, emptied of everything they held, for the next ones made:
+// a program that makes and deletes a brush for every shape then allocates nothing for them.
+std::vector<std::unique_ptr<GdiObject>>& spareObjects() {
+    static auto* spare = new std::vector<std::unique_ptr<GdiObject>>;
+    return *spare;
+}
+
+}  // namespace
+
 HGDIOBJ addGdiObject(const GdiObject& object) {
-    return reinterpret_cast<HGDIOBJ>(objects().add(std::make_unique<GdiObject>(object)));
+    std::vector<std::unique_ptr<GdiObject>>& spare = spareObjects();
+    if (spare.empty()) return reinterpret_cast<HGDIOBJ>(objects().add(std::make_unique<GdiObject>(object)));
+    std::unique_ptr<GdiObject> reused = std::move(spare.back());
+    spare.pop_back();
+    *reused = object;
+    const uintptr_t handle = objects().add(std::move(reused));
+    return reinterpret_cast<HGDIOBJ>(handle);
 }
 
 GdiObject* findGdiObject(HGDIOBJ handle) {
@@ -272,7 +289,12 @@ bool deleteGdiObject(HGDIOBJ handle) {
     if (!o) return false;
     if (o->stock) return true;
     if (o->selectedIn > 0) return false;
-    objects().remove(reinterpret_cast<uintptr_t>(handle));
+    std::unique_ptr<GdiObject> removed = objects().remove(reinterpret_cast<uintptr_t>(handle));
+    std::vector<std::unique_ptr<GdiObject>>& spare = spareObjects();
+    if (removed && spare.size() < 16) {
+        *removed = GdiObject{};  // its pixels, bits and name are let go now, as deleting it promises
+        spare.push_back(std::move(removed));
+    }
     return true;
 }
 
