@@ -22,7 +22,7 @@ constexpr int32_t kFullCover = 2 * kFixedOne * kFixedOne;
 
 // Cells of one band at most (4 MiB of cells); taller shapes are swept in
 // bands so that memory stays bounded whatever the clip size.
-constexpr long kMaxBandCells = 1L << 16;
+constexpr long kMaxBandCells = 1L << 20;
 
 int floorToInt(double v) {
     int t = int(v);
