@@ -45,6 +45,9 @@ inline int nearestInt(double v) {
 #endif
 }
 
+// Gaps joined into a mask up to this long are filled with one store.
+constexpr int kGapStore = 16;
+
 void addCell(int32_t* cells, uint64_t* bits, int rel, int32_t v) {
     // Wrapping add: pathological overlap counts give wrong coverage, never UB.
     cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v));
@@ -390,7 +393,16 @@ void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink)
             if (rel != maskEnd) {
                 const uint8_t gap = coverage<rule>(acc);
                 if (rel - maskEnd <= joinGap && maskEnd > maskStart) {
-                    std::memset(mask + (maskEnd - maskStart), gap, size_t(rel - maskEnd));
+                    uint8_t* fill = mask + (maskEnd - maskStart);
+                    if (rel - maskEnd <= kGapStore) {
+                        // One store of kGapStore bytes (the mask has that much room past any
+                        // cell); what it writes past the gap is written again by the next run.
+                        uint8_t bytes[kGapStore];
+                        std::memset(bytes, gap, kGapStore);
+                        std::memcpy(fill, bytes, kGapStore);
+                    } else {
+                        std::memset(fill, gap, size_t(rel - maskEnd));
+                    }
                 } else {
                     flush();
                     if (gap && maskEnd < emitEnd)
@@ -656,7 +668,7 @@ void Rasterizer::render(FillRule rule, SpanSink& sink) {
     const size_t bitsNeeded = size_t(wordsPerRow_) * bandHeight;
     if (cells_.size() < cellsNeeded) cells_.resize(cellsNeeded, 0);
     if (bits_.size() < bitsNeeded) bits_.resize(bitsNeeded, 0);
-    if (mask_.size() < size_t(cellStride_)) mask_.resize(cellStride_);
+    if (mask_.size() < size_t(cellStride_) + kGapStore) mask_.resize(size_t(cellStride_) + kGapStore);
 
     for (bandTop_ = minY_; bandTop_ <= maxY_; bandTop_ += bandHeight) {
         const int bandEnd = std::min(maxY_ + 1, bandTop_ + bandHeight);
