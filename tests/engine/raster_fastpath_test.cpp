@@ -1,6 +1,7 @@
 // The fast paths of the rasterizer and the blitter against the general ones they stand in for: a
 // single y-monotone polygon, swept row by row, must give exactly the coverage of the general cell
-// sweep; the solid mask blend, several pixels at a time, exactly the pixels of the one-pixel loop.
+// sweep; the solid mask blend, several pixels at a time, exactly the pixels of the one-pixel loop;
+// a row's masks joined across short gaps, exactly the pixels of the masks and spans kept apart.
 #include <cmath>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "paint/color.h"
 #include "paint/solid.h"
 #include "raster/blit.h"
+#include "geometry/stroker.h"
 
 namespace gfx {
 namespace {
@@ -149,6 +151,63 @@ TEST(RasterFastPath, WholeRowsMatchRowByRowSpans) {
         for (size_t i = 0; i < runs.size(); ++i)
             if (runs[i].len) rowByRow.span(2 + int(i), runs[i].x, runs[i].len, 255);
         EXPECT_EQ(a, b) << std::hex << argb;
+    }
+}
+
+// The Blitter's masks and spans as the coverage runs come, never joined.
+struct Unjoined final : SpanSink {
+    Blitter& inner;
+    explicit Unjoined(Blitter& b) : inner(b) {}
+    void span(int y, int x, int len, uint8_t c) override { inner.span(y, x, len, c); }
+    void mask(int y, int x, int len, const uint8_t* c) override { inner.mask(y, x, len, c); }
+    void fullRows(int y0, int count, const Run* runs) override { inner.fullRows(y0, count, runs); }
+};
+
+// Strokes of random polylines (thin, wide, mitred, round, dashed; overlapping themselves) and
+// random polygons under both fill rules, in opaque and translucent colours, over a random
+// picture: the pixels must be the same whether the Blitter takes short gaps inside its masks or
+// not. The clip cuts some shapes on every side.
+TEST(RasterFastPath, JoinedMasksMatchSeparateRuns) {
+    ASSERT_GT(Blitter::kMaskJoinGap, 0);
+    Rasterizer r;
+    for (uint32_t seed = 1; seed <= 240; ++seed) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> u(0, 1);
+        std::vector<Contour> shape;
+        FillRule rule = FillRule::NonZero;
+        if (seed % 4 == 0) {
+            Contour c;
+            for (int i = 0, n = 3 + int(rng() % 12); i < n; ++i) c.pts.push_back({-8 + 80 * u(rng), -8 + 60 * u(rng)});
+            shape.push_back(c);
+            rule = seed % 8 ? FillRule::NonZero : FillRule::EvenOdd;
+        } else {
+            Contour line;
+            line.pts.push_back({-5 + 75 * u(rng), -5 + 55 * u(rng)});
+            for (int i = 0, n = 1 + int(rng() % 10); i < n; ++i)
+                line.pts.push_back({line.pts.back().x + 40 * u(rng) - 20, line.pts.back().y + 40 * u(rng) - 20});
+            StrokeStyle pen;
+            pen.width = 0.5f + 12 * u(rng) * u(rng);
+            pen.join = LineJoin(rng() % 4);
+            pen.startCap = pen.endCap = rng() % 2 ? LineCap::Round : LineCap::Flat;
+            if (seed % 3 == 0) pen.dashPattern = {3, 1};
+            shape = strokeContours({line}, pen);
+        }
+        const uint32_t argb = seed % 2 ? rng() | 0xFF000000u : rng();
+        std::vector<uint32_t> joined(64 * 48);
+        for (uint32_t& p : joined) p = premultiply(rng());
+        std::vector<uint32_t> apart = joined;
+        Surface sj{joined.data(), 64, 48, 64}, sa{apart.data(), 64, 48, 64};
+        SolidPaint paint(argb);
+        const IntRect clip{int(rng() % 4), int(rng() % 4), 64 - int(rng() % 4), 48 - int(rng() % 4)};
+        Blitter bj(sj, paint), ba(sa, paint);
+        Unjoined unjoined(ba);
+        r.reset(clip, true);
+        r.addContours(shape);
+        r.render(rule, bj);
+        r.reset(clip, true);
+        r.addContours(shape);
+        r.render(rule, unjoined);
+        ASSERT_EQ(joined, apart) << "seed " << seed;
     }
 }
 

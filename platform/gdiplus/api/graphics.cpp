@@ -120,9 +120,20 @@ Status strokePath(GpGraphics* graphics, GpPen* pen, const gfx::Path& path) {
         strokeWhat = &shapedPath;
         t.state.world = gfx::Matrix::product(nib, t.state.world);
     }
-    t.mayTouchStroke(*strokeWhat, style, t.state.world);
     auto paint = brushPaint(*p->brush, brushWorld, *g);
-    const bool drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
+    bool drawn;
+    if (t.onImage()) {
+        // The outline bounds the pixels an image takes back as well: it is made once for both.
+        bool refused = false;
+        const std::vector<gfx::Contour> outline =
+            gfx::strokePathToDevice(*strokeWhat, style, t.state.world, gfx::kFillTolerance, &refused);
+        if (!refused) t.mayTouchOutline(outline);
+        const bool visible = !t.state.clip.intersect(t.surface.bounds()).empty() && t.surface.pixels;
+        drawn = !refused || !visible;  // as gfx::strokePath, which makes no outline when nothing shows
+        if (!refused) gfx::fillContours(t.surface, outline, gfx::FillMode::Winding, t.state, *paint);
+    } else {
+        drawn = gfx::strokePath(t.surface, *strokeWhat, style, t.state, *paint);
+    }
     t.done(*g);
     // Past the flattening bound nothing is drawn, and the caller hears why, as for fills.
     return drawn ? Ok : OutOfMemory;

@@ -45,12 +45,8 @@ void Target::mayTouchFill(const gfx::Path& path, const gfx::Matrix& world) {
     if (pointBounds(device.data(), device.size(), r)) mayTouch(r);
 }
 
-void Target::mayTouchStroke(const gfx::Path& path, const gfx::StrokeStyle& style, const gfx::Matrix& world) {
+void Target::mayTouchOutline(const std::vector<gfx::Contour>& outline) {
     if (!canvas) return;
-    bool refused = false;
-    const std::vector<gfx::Contour> outline =
-        gfx::strokePathToDevice(path, style, world, gfx::kFillTolerance, &refused);
-    if (refused) return;
     gfx::RectF all;
     bool any = false;
     for (const gfx::Contour& c : outline) {

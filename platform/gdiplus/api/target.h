@@ -48,10 +48,10 @@ struct Target {
     // coordinates), widened here by two pixels for anti-aliasing and rounding. Bounds that are
     // not finite narrow nothing.
     void mayTouch(const gfx::RectF& deviceBounds);
-    // The same for a path filled under `world` and for one stroked with `style` under `world`
-    // (the outline is made as the engine makes it, so its bounds hold every pixel it covers).
+    // The same for a path filled under `world`, and for a stroke's outline in device space (the
+    // one the engine fills, so its bounds hold every pixel it covers).
     void mayTouchFill(const gfx::Path& path, const gfx::Matrix& world);
-    void mayTouchStroke(const gfx::Path& path, const gfx::StrokeStyle& style, const gfx::Matrix& world);
+    void mayTouchOutline(const std::vector<gfx::Contour>& outline);
     // And for text laid out in world units: its glyph outlines and decorations, widened by a
     // quarter of an em for what rendering glyph masks adds (hinting, emboldening, LCD filtering).
     void mayTouchText(const gfx::text::TextLayout& layout, const gfx::Matrix& world);

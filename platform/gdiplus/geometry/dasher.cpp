@@ -59,7 +59,10 @@ bool dashContour(const Contour& contour, const std::vector<float>& pattern, floa
     double left = pattern[k] - phase;
 
     const size_t first = out.size();
+    // A dash is mostly its two ends, or three points round a corner: room for four each.
+    constexpr size_t kDashPoints = 4;
     Dash cur;
+    cur.line.pts.reserve(kDashPoints);
     if (on) {
         cur.startsContour = true;
         cur.line.pts.push_back(contour.pts[0]);
@@ -75,6 +78,7 @@ bool dashContour(const Contour& contour, const std::vector<float>& pattern, floa
             if (on) {
                 out.push_back(std::move(cur));
                 cur = Dash{};
+                cur.line.pts.reserve(kDashPoints);
             }
             on = !on;
             k = (k + 1) % pattern.size();

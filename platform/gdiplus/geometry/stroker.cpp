@@ -31,7 +31,13 @@ bool prepare(const Contour& c, bool closed, Polyline& pl) {
     pl.len.clear();
     for (const PointF& p : c.pts) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-        if (!pl.pts.empty() && std::hypot(p.x - pl.pts.back().x, p.y - pl.pts.back().y) < kMinSegment) continue;
+        if (!pl.pts.empty()) {
+            // The distance is at least the larger of |dx| and |dy| (so is the hypotenuse as
+            // computed), which mostly settles it without the square root.
+            const float dx = p.x - pl.pts.back().x, dy = p.y - pl.pts.back().y;
+            if (std::abs(dx) < kMinSegment && std::abs(dy) < kMinSegment && std::hypot(dx, dy) < kMinSegment)
+                continue;
+        }
         pl.pts.push_back(p);
     }
     if (closed && pl.pts.size() > 1 &&
@@ -161,6 +167,9 @@ void strokeOpen(std::vector<Contour>& result, const Polyline& pl, JoinContext& c
     Contour c;
     c.closed = true;
     std::vector<PointF>& out = c.pts;
+    // Two points a side per corner (four for a cut miter) and the caps: one allocation for
+    // the outline of any pen without round parts.
+    out.reserve(4 * n + 8);
     std::vector<Contour> anchors;
     appendEnd(out, anchors, ctx, startCap, pl.pts[0], neg(pl.dir[0]));
     for (size_t i = 1; i + 1 < n; ++i)
@@ -253,6 +262,7 @@ void strokeDashes(std::vector<Contour>& result, const Contour& c, JoinContext& c
     const StrokeStyle& style = ctx.style;
     const LineCap dashCap = LineCap(int(style.dashCap));  // same values for Flat, Round, Triangle
     const float capInset = style.dashCap == DashCap::Flat ? 0 : ctx.hw;
+    result.reserve(result.size() + dashes.size());
     for (Dash& d : dashes) {
         if (c.closed && d.startsContour && d.endsContour) {  // never off: the closed figure itself
             if (prepare(d.line, true, pl)) strokeClosed(result, pl, ctx, ctx.hw, ctx.hw);
@@ -395,9 +405,11 @@ std::vector<Contour> strokeContours(const std::vector<Contour>& in, const Stroke
         return result;
     }
     JoinContext ctx{style, hw, tolerance};
-    Polyline pl;
-    std::vector<Dash> dashes;
-    std::vector<float> pattern;  // dash lengths in pen units
+    // Scratch kept between calls, so that stroking does not allocate it anew each time.
+    thread_local Polyline pl;
+    thread_local std::vector<Dash> dashes;
+    thread_local std::vector<float> pattern;  // dash lengths in pen units
+    pattern.clear();
     for (float v : style.dashPattern) pattern.push_back(v * style.width);
     const float offset = style.dashOffset * style.width;
     Contour inset;

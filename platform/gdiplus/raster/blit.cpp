@@ -246,6 +246,11 @@ void Blitter::span(int y, int x, int len, uint8_t coverage) {
     if (general_) return compose(y, x, len, nullptr, coverage);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
+        // As for masks: the next row's pixels at this place are asked for now.
+        if (y + 1 < surface_.height) {
+            __builtin_prefetch(surface_.row(y + 1) + x, 1);
+            __builtin_prefetch(surface_.row(y + 1) + x + len - 1, 1);
+        }
         if (coverage == 255 && opaque_) {
             fillPixels(dst, len, color_);
             return;
@@ -287,9 +292,15 @@ void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {
     if (general_) return compose(y, x, len, coverage, 0);
     uint32_t* dst = surface_.row(y) + x;
     if (solid_) {
-        // A shape's edge comes down through the next row at about the same place: ask for those
-        // pixels now, so that they are in the cache by the time they are blended.
-        if (y + 1 < surface_.height) __builtin_prefetch(surface_.row(y + 1) + x, 1);
+        // A shape's edge comes down through the next rows at about the same place: ask for those
+        // pixels now (both ends of the mask, which may lie on two cache lines), so that they are
+        // in the cache by the time they are blended.
+        if (y + 2 < surface_.height) {
+            __builtin_prefetch(surface_.row(y + 1) + x, 1);
+            __builtin_prefetch(surface_.row(y + 1) + x + len - 1, 1);
+            __builtin_prefetch(surface_.row(y + 2) + x, 1);
+            __builtin_prefetch(surface_.row(y + 2) + x + len - 1, 1);
+        }
         // No special cases: coverage 0 leaves the pixel as it is, and full
         // coverage of an opaque colour scales the destination by zero.
         int done = blendSolidMask(dst, len, color_, coverage);

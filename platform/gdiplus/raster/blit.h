@@ -29,6 +29,11 @@ public:
     void span(int y, int x, int len, uint8_t coverage) override;
     void mask(int y, int x, int len, const uint8_t* coverage) override;
     void fullRows(int y0, int count, const Run* runs) override;
+    // A solid colour composited source-over blends a pixel the same in a mask as in a span of
+    // the same coverage (and leaves it as it is at coverage 0): short gaps may join masks. Other
+    // paints fetch colours from where a run starts, so their runs stay as they are.
+    int maskJoinGap() const override { return solid_ && !general_ ? kMaskJoinGap : 0; }
+    static constexpr int kMaskJoinGap = 16;
 
 private:
     // Every compositing other than plain source-over, one pixel at a time; `coverage` null means

@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -44,6 +45,9 @@ inline int nearestInt(double v) {
 #endif
 }
 
+// Gaps joined into a mask up to this long are filled with one store.
+constexpr int kGapStore = 16;
+
 void addCell(int32_t* cells, uint64_t* bits, int rel, int32_t v) {
     // Wrapping add: pathological overlap counts give wrong coverage, never UB.
     cells[rel] = int32_t(uint32_t(cells[rel]) + uint32_t(v));
@@ -57,7 +61,9 @@ inline uint8_t coverage(int64_t acc) {
         a &= 2 * kFullCover - 1;
         if (a > uint64_t(kFullCover)) a = 2 * kFullCover - a;
     } else {
-        if (a >= uint64_t(kFullCover)) return 255;
+        // Full from kFullCover on: (kFullCover * 255 + kFullCover / 2) >> 17 is 255. Clamping
+        // rather than branching keeps the sweep free of a branch that edges make unpredictable.
+        a = std::min(a, uint64_t(kFullCover));
     }
     return uint8_t((a * 255 + kFullCover / 2) >> 17);
 }
@@ -230,16 +236,16 @@ inline void depositPiece(Cells& cells, int rel, int c, int x0, int y0, int x1, i
     if (fx != 0) cells.add(rel + 1, dy * fx);
 }
 
-// The deposits of the part of edge e inside row r. Crossings with the row's
-// and cells' sides come from the edge's own line, so they depend on the edge
-// and the row alone, whichever sweep asks.
+// The edge's x at height yy. Crossings with the rows' and cells' sides come
+// from the edge's own line, so they depend on the edge and the row alone,
+// whichever sweep asks.
 inline int edgeXAt(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int yy) {
     return yy == e.y1 ? e.x1 : e.x0 + nearestInt((yy - e.y0) * k.dxdy);
 }
 
-// As depositRow below, with the edge's x where it enters the row already
-// known (`entry`, the edge's x at max(e.y0, top of row r), as edgeXAt gives
-// it); returns the x where it leaves, for the next row.
+// The deposits of the part of edge e inside row r, given the edge's x where it
+// enters the row (`entry`, the edge's x at max(e.y0, top of row r), as
+// edgeXAt gives it); returns the x where it leaves, for the next row.
 template <typename Cells>
 inline int depositRowFrom(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells,
                           int entry) {
@@ -272,12 +278,6 @@ inline int depositRowFrom(const Rasterizer::Edge& e, const Rasterizer::Slopes& k
     return xNext;
 }
 
-// The deposits of the part of edge e inside row r.
-template <typename Cells>
-inline void depositRow(const Rasterizer::Edge& e, const Rasterizer::Slopes& k, int r, int originX, Cells& cells) {
-    depositRowFrom(e, k, r, originX, cells, edgeXAt(e, k, std::max(e.y0, r << kFixedShift)));
-}
-
 }  // namespace
 
 void Rasterizer::walkAntialiased(const Edge& e, int rowBegin, int rowEnd) {
@@ -285,8 +285,11 @@ void Rasterizer::walkAntialiased(const Edge& e, int rowBegin, int rowEnd) {
     if (r0 >= r1) return;
     const Slopes k = slopes(e);
     BandCells band{cells_.data() + long(r0 - bandTop_) * cellStride_, bits_.data() + long(r0 - bandTop_) * wordsPerRow_};
+    // Where the edge leaves a row is where it enters the next (edgeXAt at the same y), so each
+    // crossing of a row's top is computed once.
+    int x = edgeXAt(e, k, std::max(e.y0, r0 << kFixedShift));
     for (int r = r0; r < r1; ++r) {
-        depositRow(e, k, r, originX_, band);
+        x = depositRowFrom(e, k, r, originX_, band, x);
         band.cells += cellStride_;
         band.bits += wordsPerRow_;
     }
@@ -361,33 +364,60 @@ void Rasterizer::sweepRow(int y, int32_t* cells, uint64_t* bits, SpanSink& sink)
         return;  // the winding always returns to zero by the spare column
     }
     // Anti-aliased: each run of adjacent touched cells becomes one mask, each
-    // gap between runs one constant span.
+    // gap between runs one constant span, except that a gap of at most
+    // `joinGap` pixels between two runs goes into the mask with its coverage,
+    // when the sink takes it so (a thin shape's row is mostly edge cells with
+    // a few pixels between them).
+    const int joinGap = sink.maskJoinGap();
     uint8_t* mask = mask_.data();
-    int runStart = 0, runEnd = 0;  // touched cells [runStart, runEnd)
+    int maskStart = 0, maskEnd = 0;  // mask[0 .. maskEnd - maskStart) holds cells [maskStart, maskEnd)
     auto flush = [&] {
-        int end = std::min(runEnd, emitEnd);
-        int begin = runStart;
-        while (begin < end && mask[begin - runStart] == 0) ++begin;
-        while (end > begin && mask[end - 1 - runStart] == 0) --end;
-        if (end > begin) sink.mask(y, originX_ + begin, end - begin, mask + (begin - runStart));
+        int end = std::min(maskEnd, emitEnd);
+        int begin = maskStart;
+        while (begin < end && mask[begin - maskStart] == 0) ++begin;
+        while (end > begin && mask[end - 1 - maskStart] == 0) --end;
+        if (end > begin) sink.mask(y, originX_ + begin, end - begin, mask + (begin - maskStart));
     };
     for (int w = 0; w < wordsPerRow_; ++w) {
         uint64_t word = bits[w];
         if (!word) continue;
         bits[w] = 0;
         do {
-            const int rel = w * 64 + std::countr_zero(word);
-            word &= word - 1;
-            if (rel != runEnd) {
-                flush();
+            // The run of adjacent touched cells [rel, rel + len) within this word (one that goes
+            // on into the next word continues there with no gap).
+            const int bit = std::countr_zero(word);
+            const uint64_t ones = ~(word >> bit);
+            const int len = ones ? std::countr_zero(ones) : 64 - bit;
+            word = bit + len < 64 ? word & (~uint64_t(0) << (bit + len)) : 0;
+            const int rel = w * 64 + bit;
+            if (rel != maskEnd) {
                 const uint8_t gap = coverage<rule>(acc);
-                if (gap && runEnd < emitEnd) sink.span(y, originX_ + runEnd, std::min(rel, emitEnd) - runEnd, gap);
-                runStart = rel;
+                if (rel - maskEnd <= joinGap && maskEnd > maskStart) {
+                    uint8_t* fill = mask + (maskEnd - maskStart);
+                    if (rel - maskEnd <= kGapStore) {
+                        // One store of kGapStore bytes (the mask has that much room past any
+                        // cell); what it writes past the gap is written again by the next run.
+                        uint8_t bytes[kGapStore];
+                        std::memset(bytes, gap, kGapStore);
+                        std::memcpy(fill, bytes, kGapStore);
+                    } else {
+                        std::memset(fill, gap, size_t(rel - maskEnd));
+                    }
+                } else {
+                    flush();
+                    if (gap && maskEnd < emitEnd)
+                        sink.span(y, originX_ + maskEnd, std::min(rel, emitEnd) - maskEnd, gap);
+                    maskStart = rel;
+                }
             }
-            acc += cells[rel];
-            cells[rel] = 0;
-            mask[rel - runStart] = coverage<rule>(acc);
-            runEnd = rel + 1;
+            uint8_t* out = mask + (rel - maskStart);
+            int32_t* cell = cells + rel;
+            for (int i = 0; i < len; ++i) {
+                acc += cell[i];
+                cell[i] = 0;
+                out[i] = coverage<rule>(acc);
+            }
+            maskEnd = rel + len;
         } while (word);
     }
     flush();
@@ -488,8 +518,8 @@ void Rasterizer::renderMonotoneAntialiased(SpanSink& sink) {
     };
     size_t ia = 0, ib = 0;
     // Each chain's first edge in a row either starts in it or came down from
-    // the row above, where it left at carried[side] (the same edgeXAt value
-    // depositRow would compute again at the row's top).
+    // the row above, where it left at carried[side] (the value edgeXAt would
+    // give again at the row's top).
     int carried[2] = {0, 0};
     bool carrying[2] = {false, false};
     const int rowEnd = ((down_.back().y1 - 1) >> kFixedShift) + 1;
@@ -638,7 +668,7 @@ void Rasterizer::render(FillRule rule, SpanSink& sink) {
     const size_t bitsNeeded = size_t(wordsPerRow_) * bandHeight;
     if (cells_.size() < cellsNeeded) cells_.resize(cellsNeeded, 0);
     if (bits_.size() < bitsNeeded) bits_.resize(bitsNeeded, 0);
-    if (mask_.size() < size_t(cellStride_)) mask_.resize(cellStride_);
+    if (mask_.size() < size_t(cellStride_) + kGapStore) mask_.resize(size_t(cellStride_) + kGapStore);
 
     for (bandTop_ = minY_; bandTop_ <= maxY_; bandTop_ += bandHeight) {
         const int bandEnd = std::min(maxY_ + 1, bandTop_ + bandHeight);

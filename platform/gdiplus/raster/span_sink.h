@@ -24,6 +24,12 @@ struct SpanSink {
             if (runs[i].len > 0) span(y0 + i, runs[i].x, runs[i].len, 255);
     }
 
+    // The longest stretch of one coverage between two masks of a row that the sink would
+    // rather take inside one longer mask (its pixels given that coverage) than as a span of its
+    // own: a sink whose pixels come out the same either way, and for which a call costs more
+    // than a few pixels, says so. 0 (the default): masks and spans exactly as the coverage runs.
+    virtual int maskJoinGap() const { return 0; }
+
 protected:
     ~SpanSink() = default;
 };
