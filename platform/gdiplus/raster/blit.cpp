@@ -103,6 +103,68 @@ GFX_AVX2 int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8
     return i;
 }
 
+// One group of eight pixels of the solid-colour mask blend, the arithmetic of blendSolid4. With
+// an opaque colour the scaled source's alpha is the coverage itself (255 * c / 255 is c), so
+// 255 minus it comes straight from the coverage.
+template <bool kOpaque>
+GFX_AVX2 inline void blendSolidGroup8(uint32_t* dst, __m256i colour, __m256i colour8, uint64_t eight) {
+    if (eight == 0) return;
+    __m256i* px = reinterpret_cast<__m256i*>(dst);
+    if (kOpaque && eight == ~uint64_t(0)) {
+        _mm256_storeu_si256(px, colour8);
+        return;
+    }
+    const __m128i firstFour = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+    const __m128i lastFour = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+    const __m128i c = _mm_cvtsi64_si128(int64_t(eight));
+    const __m256i coverLo = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, firstFour));
+    const __m256i coverHi = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, lastFour));
+    const __m256i srcLo = mulDiv255x16(colour, coverLo);
+    const __m256i srcHi = mulDiv255x16(colour, coverHi);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i invLo = kOpaque ? _mm256_sub_epi16(full, coverLo) : inverseAlpha16(srcLo);
+    const __m256i invHi = kOpaque ? _mm256_sub_epi16(full, coverHi) : inverseAlpha16(srcHi);
+    const __m256i d = _mm256_loadu_si256(px);
+    const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), invLo);
+    const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), invHi);
+    // Packing works within each 128-bit half: pixels 0-1, 4-5, 2-3, 6-7; put them in order.
+    const __m256i out = _mm256_add_epi32(_mm256_packus_epi16(srcLo, srcHi), _mm256_packus_epi16(dstLo, dstHi));
+    _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
+}
+
+// The rows of a mask, eight pixels at a time. A row's last few pixels are blended as a whole
+// group when the coverage has `slack` zeros after them and the surface row has `room` pixels
+// after them (coverage 0 leaves a pixel as it is); else one by one.
+template <bool kOpaque>
+GFX_AVX2 void blendSolidRect8(uint32_t* dst, size_t dstStride, const uint8_t* coverage, size_t stride, int width,
+                              int height, int slack, int room, uint32_t color) {
+    const __m256i colour = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));  // 4 pixels, 16-bit lanes
+    const __m256i colour8 = _mm256_set1_epi32(int(color));
+    const int rest = width & 7;
+    const bool wholeLast = rest && slack >= 8 - rest && room >= 8 - rest;
+    for (int y = 0; y < height; ++y, dst += dstStride, coverage += stride) {
+        // The next row's pixels, asked for while this row is blended.
+        if (y + 1 < height) __builtin_prefetch(dst + dstStride, 1);
+        int i = 0;
+        for (; i + 8 <= width; i += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, coverage + i, 8);
+            blendSolidGroup8<kOpaque>(dst + i, colour, colour8, eight);
+        }
+        if (!rest) continue;
+        if (wholeLast) {
+            uint64_t eight;
+            std::memcpy(&eight, coverage + i, 8);
+            blendSolidGroup8<kOpaque>(dst + i, colour, colour8, eight);
+            continue;
+        }
+        for (; i < width; ++i) {
+            const uint32_t src = scalePixel(color, coverage[i]);
+            dst[i] = src + scalePixel(dst[i], 255 - (src >> 24));
+        }
+    }
+}
+
 bool hasAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
@@ -280,6 +342,22 @@ void Blitter::fullRows(int y0, int count, const Run* runs) {
     // An opaque colour: nothing but fills, one row after another.
     uint32_t* row = surface_.row(y0);
     for (int i = 0; i < count; ++i, row += surface_.stride) fillPixels(row + runs[i].x, runs[i].len, color_);
+}
+
+void Blitter::maskRect(int y, int x, int width, int height, const uint8_t* coverage, size_t stride, int slack) {
+    if (width <= 0 || height <= 0) return;
+#if defined(GFX_DISPATCH_AVX2)
+    if (solid_ && !general_ && hasAvx2()) {
+        const int room = surface_.width - (x + width);
+        uint32_t* dst = surface_.row(y) + x;
+        const size_t dstStride = size_t(surface_.stride);
+        if (color_ >> 24 == 255) blendSolidRect8<true>(dst, dstStride, coverage, stride, width, height, slack, room, color_);
+        else blendSolidRect8<false>(dst, dstStride, coverage, stride, width, height, slack, room, color_);
+        return;
+    }
+#endif
+    (void)slack;
+    for (int i = 0; i < height; ++i) mask(y + i, x, width, coverage + size_t(i) * stride);
 }
 
 void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {

@@ -1,6 +1,7 @@
 // Compositing coverage and a paint into a surface: source-over or source-copy, in stored values or in linear light.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     void span(int y, int x, int len, uint8_t coverage) override;
     void mask(int y, int x, int len, const uint8_t* coverage) override;
     void fullRows(int y0, int count, const Run* runs) override;
+    // A whole mask at once: `height` rows of `width` coverages, rows `stride` bytes apart, the
+    // first at (x, y); the same pixels as mask() row by row. `slack` more bytes after each row's
+    // last are readable and 0 (a glyph mask's padding), so that a row's last pixels may be
+    // blended as a whole group reaching past them, which leaves the pixels beyond as they were.
+    void maskRect(int y, int x, int width, int height, const uint8_t* coverage, size_t stride, int slack);
 
 private:
     // Every compositing other than plain source-over, one pixel at a time; `coverage` null means

@@ -65,6 +65,13 @@ void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const Int
     if (r.empty()) return;
     const int len = r.right - r.left;
     const int per = mask.lcd ? 3 : 1;  // coverages per pixel
+    if (!mask.lcd && !gamma && !clipMask) {
+        // The whole mask in one call; a row that ends where the mask does is followed by the
+        // mask's zero padding.
+        const int slack = r.right == box.right ? int(mask.stride) - mask.width : 0;
+        blitter.maskRect(r.top, r.left, len, r.bottom - r.top, mask.row(r.top - y0) + (r.left - x0), mask.stride, slack);
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y) {
         const uint8_t* cov = mask.row(y - y0) + size_t(r.left - x0) * size_t(per);
         if (gamma && !mask.lcd) {

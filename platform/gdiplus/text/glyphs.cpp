@@ -103,10 +103,11 @@ std::unique_ptr<GlyphMask> render(const StyledFace& face, uint32_t glyph, int32_
     mask->left = slot->bitmap_left;
     mask->top = -slot->bitmap_top;
     const size_t rowBytes = size_t(mask->width) * (mask->lcd ? 3 : 1);
-    mask->coverage.resize(rowBytes * size_t(mask->height));
+    mask->stride = mask->lcd ? rowBytes : (rowBytes + 7) & ~size_t(7);
+    mask->coverage.resize(mask->stride * size_t(mask->height));
     for (int y = 0; y < mask->height; ++y) {
         const unsigned char* src = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
-        uint8_t* dst = mask->coverage.data() + size_t(y) * rowBytes;
+        uint8_t* dst = mask->coverage.data() + size_t(y) * mask->stride;
         if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
             for (int x = 0; x < mask->width; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
         } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY || mask->lcd) {

@@ -26,8 +26,11 @@ struct GlyphMask {
     int left = 0, top = 0;     // of the mask's top-left pixel, relative to the pen position
     int width = 0, height = 0;
     bool lcd = false;          // three bytes (R, G, B) per pixel, else one
+    // Bytes from one row to the next: a row of one byte per pixel is padded with zeros to a
+    // whole number of eight, so that it may be blended eight pixels at a time.
+    size_t stride = 0;
     std::vector<uint8_t> coverage;
-    const uint8_t* row(int y) const { return coverage.data() + size_t(y) * size_t(width) * (lcd ? 3 : 1); }
+    const uint8_t* row(int y) const { return coverage.data() + size_t(y) * stride; }
 };
 
 // The mask of a glyph at a device em size, drawn upright or turned a quarter clockwise; `phase`
