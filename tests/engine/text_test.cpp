@@ -339,6 +339,17 @@ TEST(TextRender, GlyphsAreRasterisedOnceAndModesDiffer) {
         for (size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b;
 }
 
+// The glyph loops' rounding against the library's: halfway cases both ways, the floats beside
+// them, and a sweep of bit patterns over the range glyph positions take.
+TEST(TextRender, GlyphRoundingIsTheLibrarys) {
+    std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f, 0.49999997f, -0.49999997f,
+                                 8388607.5f, -8388607.5f, 8388609.0f, 1e9f, -1e9f, 2147483520.0f, -2147483520.0f};
+    for (float v : {0.5f, 1.5f, 2.5f, 1023.5f, 4e6f + 0.5f})
+        for (float s : {1.0f, -1.0f}) values.insert(values.end(), {std::nextafter(s * v, 0.0f), std::nextafter(s * v, s * 1e9f)});
+    for (uint32_t bits = 0; bits < 0x4EFFFFFFu; bits += 4099) values.insert(values.end(), {std::bit_cast<float>(bits), -std::bit_cast<float>(bits)});
+    for (float v : values) ASSERT_EQ(roundHalfAway(v), std::lround(v)) << std::hexfloat << v;
+}
+
 TEST(TextRender, LargeAndTurnedTextIsFilledFromOutlines) {
     const FontSpec font = fontOf("Arial");
     const TextLayout layout = layoutText(u"I", font, 400, {0, 0, 0, 0}, {});

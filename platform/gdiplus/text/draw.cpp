@@ -195,13 +195,13 @@ bool drawText(Surface& surface, const TextLayout& layout, const RenderState& tar
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) continue;
         int x, phase = 0;
         if (quarter) {
-            const long q = g.turned ? std::lround(p.x) * 4 : std::lround(p.x * 4.0f);
+            const long q = g.turned ? roundHalfAway(p.x) * 4 : roundHalfAway(p.x * 4.0f);
             x = int(q >> 2);
             phase = int(q & 3);
         } else {
-            x = int(std::lround(p.x));
+            x = int(roundHalfAway(p.x));
         }
-        const int y = int(std::lround(p.y));
+        const int y = int(roundHalfAway(p.y));
         const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, g.turned);
         if (!mask || mask->width == 0 || mask->height == 0) continue;
         blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, gamma, corrected,
