@@ -164,7 +164,8 @@ TEST(RasterFastPath, WholeMaskMatchesRowByRowMasks) {
         for (int trial = 0; trial < 12; ++trial) {
             const int x = trial % 3 == 0 ? kWidth - width : int(rng() % (kWidth - width + 1));
             const int slack = trial % 2 ? 0 : 8;
-            const uint32_t argb = trial % 4 < 2 ? rng() | 0xFF000000u : rng();
+            // Opaque black, other opaque colours and translucent ones.
+            const uint32_t argb = trial % 4 == 0 ? 0xFF000000u : trial % 4 == 1 ? rng() | 0xFF000000u : rng();
             const size_t stride = size_t(width + slack);
             std::vector<uint8_t> coverage(stride * kRows, 0);
             for (int y = 0; y < kRows; ++y) {
