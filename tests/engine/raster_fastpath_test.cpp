@@ -1,7 +1,8 @@
 // The fast paths of the rasterizer and the blitter against the general ones they stand in for: a
 // single y-monotone polygon, swept row by row, must give exactly the coverage of the general cell
 // sweep; the solid mask blend, several pixels at a time, exactly the pixels of the one-pixel loop;
-// a row's masks joined across short gaps, exactly the pixels of the masks and spans kept apart.
+// a row's masks joined across short gaps, exactly the pixels of the masks and spans kept apart;
+// a whole mask in one call, exactly the pixels of the masks row by row.
 #include <cmath>
 #include <random>
 
@@ -209,6 +210,40 @@ TEST(RasterFastPath, JoinedMasksMatchSeparateRuns) {
         r.render(rule, unjoined);
         ASSERT_EQ(joined, apart) << "seed " << seed;
     }
+}
+
+// A whole mask in one call, as glyphs are drawn: every width up to 40 (whole groups of eight and
+// every remainder), placed anywhere in the row (the row's end included, where the last group may
+// not reach past it), with and without zero padding after each row, opaque and translucent;
+// exactly the pixels of mask() row by row, and nothing outside the mask's rectangle changes.
+TEST(RasterFastPath, WholeMaskMatchesRowByRowMasks) {
+    std::mt19937 rng(13);
+    constexpr int kWidth = 48, kHeight = 6, kRows = 4;
+    for (int width = 1; width <= 40; ++width)
+        for (int trial = 0; trial < 12; ++trial) {
+            const int x = trial % 3 == 0 ? kWidth - width : int(rng() % (kWidth - width + 1));
+            const int slack = trial % 2 ? 0 : 8;
+            // Opaque black, other opaque colours and translucent ones.
+            const uint32_t argb = trial % 4 == 0 ? 0xFF000000u : trial % 4 == 1 ? rng() | 0xFF000000u : rng();
+            const size_t stride = size_t(width + slack);
+            std::vector<uint8_t> coverage(stride * kRows, 0);
+            for (int y = 0; y < kRows; ++y) {
+                uint8_t c = 0;
+                for (int i = 0; i < width; ++i) {
+                    if (rng() % 3 == 0) c = uint8_t(rng() % 3 == 0 ? rng() : (rng() % 2) * 255);
+                    coverage[size_t(y) * stride + size_t(i)] = c;
+                }
+            }
+            std::vector<uint32_t> a(kWidth * kHeight);
+            for (uint32_t& p : a) p = premultiply(rng());
+            std::vector<uint32_t> b = a;
+            Surface sa{a.data(), kWidth, kHeight, kWidth}, sb{b.data(), kWidth, kHeight, kWidth};
+            SolidPaint paint(argb);
+            Blitter(sa, paint).maskRect(1, x, width, kRows, coverage.data(), stride, slack);
+            Blitter rowByRow(sb, paint);
+            for (int y = 0; y < kRows; ++y) rowByRow.mask(1 + y, x, width, coverage.data() + size_t(y) * stride);
+            ASSERT_EQ(a, b) << "width " << width << " x " << x << " slack " << slack << " colour " << std::hex << argb;
+        }
 }
 
 }  // namespace

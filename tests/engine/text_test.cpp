@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <set>
 #include <string>
@@ -152,6 +153,108 @@ TEST(TextShaping, KeptRunsAnswerOnlyTheirOwnString) {
     }
 }
 
+// Every argument a layout depends on, changed one at a time from a first layout: a kept layout
+// answers only its own arguments, and moved to another box origin it is exactly the layout made
+// there afresh, drawn or not.
+TEST(TextLayout, KeptLayoutsMatchFreshOnes) {
+    const FontSpec arial = fontOf("Arial"), bold = fontOf("Arial", true), gungsuh = fontOf("궁서");
+    ASSERT_TRUE(arial.primary.face && bold.primary.face && gungsuh.primary.face);
+    struct Case {
+        const char* change;
+        // A first letter whose ink starts before its pen position, a tab, a control character,
+        // more lines than the box holds, a path to trim.
+        std::u16string text = u"jKept &layouts\tof 글자 on lines\x01 that wrap in the box\r\nand a path/to/some/file";
+        FontSpec font;
+        float em = 15;
+        RectF box{3, 4, 150, 60};
+        LayoutFormat format;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* change, auto edit) {
+        Case c{change};
+        c.font = arial;
+        c.format.typographic = true;  // no padding: the ink of the first letter reaches out of the box
+        c.format.tabStops = {2.5f};
+        edit(c);
+        cases.push_back(c);
+    };
+    add("nothing", [](Case&) {});
+    add("text", [](Case& c) { c.text[1] = u'i'; });
+    add("face", [&](Case& c) { c.font = gungsuh; });
+    add("style", [&](Case& c) { c.font = bold; });
+    add("synthetic italic", [&](Case& c) { c.font.primary.syntheticItalic = true; });
+    add("underline", [](Case& c) { c.font.underline = true; });
+    add("strikeout", [](Case& c) { c.font.strikeout = true; });
+    add("em size", [](Case& c) { c.em = 15.5f; });
+    add("box width", [](Case& c) { c.box.width = 90; });
+    add("box height", [](Case& c) { c.box.height = 20; });
+    add("no box", [](Case& c) { c.box.width = c.box.height = 0; });
+    add("box origin", [](Case& c) { c.box.x = 10.3f, c.box.y = -7.77f; });
+    add("far origin", [](Case& c) { c.box.x = 123456.7f, c.box.y = 0.1f; });
+    add("negative zero origin", [](Case& c) { c.box.x = -0.0f, c.box.y = -0.0f; });
+    add("align", [](Case& c) { c.format.align = Align::Center; });
+    add("line align", [](Case& c) { c.format.lineAlign = Align::Far; });
+    add("vertical", [](Case& c) { c.format.vertical = true; });
+    add("no wrap", [](Case& c) { c.format.noWrap = true; });
+    add("gdi metrics", [](Case& c) { c.format.gdiMetrics = true; });
+    add("right to left", [](Case& c) { c.format.rightToLeft = true; });
+    add("line limit", [](Case& c) { c.format.lineLimit = true; });
+    add("no clip", [](Case& c) { c.format.noClip = true; });
+    add("trimming", [](Case& c) { c.format.trimming = Trimming::EllipsisPath; });
+    add("hotkey", [](Case& c) { c.format.hotkey = Hotkey::Show; });
+    add("trailing spaces", [](Case& c) { c.format.measureTrailingSpaces = true; });
+    add("typographic", [](Case& c) { c.format.typographic = false; });
+    add("format controls", [](Case& c) { c.format.displayFormatControl = true; });
+    add("no fit black box", [](Case& c) { c.format.noFitBlackBox = true; });
+    add("tab offset", [](Case& c) { c.format.firstTabOffset = 1; });
+    add("tab stops", [](Case& c) { c.format.tabStops = {3.25f}; });
+    add("boxes", [](Case& c) { c.format.wantBoxes = true; });
+    auto same = [](const TextLayout& a, const TextLayout& b) {
+        auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+        auto point = [&](PointF p) { return std::pair(bits(p.x), bits(p.y)); };
+        auto rect = [&](RectF r) { return std::tuple(bits(r.x), bits(r.y), bits(r.width), bits(r.height)); };
+        if (a.glyphs.size() != b.glyphs.size() || a.decorations.size() != b.decorations.size() ||
+            a.boxes.size() != b.boxes.size() || bits(a.emSize) != bits(b.emSize) || a.vertical != b.vertical ||
+            a.lineCount != b.lineCount || a.charsFitted != b.charsFitted || bits(a.lineHeight) != bits(b.lineHeight) ||
+            rect(a.extent) != rect(b.extent))
+            return false;
+        for (size_t i = 0; i < a.glyphs.size(); ++i) {
+            const PlacedGlyph &g = a.glyphs[i], &h = b.glyphs[i];
+            if (!(g.face == h.face) || g.glyph != h.glyph || point(g.origin) != point(h.origin) || g.turned != h.turned ||
+                g.cluster != h.cluster)
+                return false;
+        }
+        for (size_t i = 0; i < a.decorations.size(); ++i) {
+            const Decoration &d = a.decorations[i], &e = b.decorations[i];
+            if (point(d.a) != point(e.a) || point(d.b) != point(e.b) || bits(d.thickness) != bits(e.thickness)) return false;
+        }
+        for (size_t i = 0; i < a.boxes.size(); ++i)
+            if (a.boxes[i].textBegin != b.boxes[i].textBegin || a.boxes[i].textEnd != b.boxes[i].textEnd ||
+                rect(a.boxes[i].box) != rect(b.boxes[i].box))
+                return false;
+        return true;
+    };
+    auto picture = [](const TextLayout& layout) {
+        std::vector<uint32_t> pixels(200 * 80, 0xFFFFFFFF);
+        Surface surface{pixels.data(), 200, 80, 200};
+        SolidPaint black(0xFF000000);
+        drawText(surface, layout, Matrix(1, 0, 0, 1, -0.5f, 2), GlyphMode::Gray, surface.bounds(), black);
+        return pixels;
+    };
+    const Case& first = cases[0];
+    const TextLayout firstFresh = layoutTextUncached(first.text, first.font, first.em, first.box, first.format);
+    for (int round = 0; round < 2; ++round)  // the second round finds every layout kept
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "change: " << c.change << ", round " << round);
+            layoutText(first.text, first.font, first.em, first.box, first.format);
+            const TextLayout kept = layoutText(c.text, c.font, c.em, c.box, c.format);
+            const TextLayout fresh = layoutTextUncached(c.text, c.font, c.em, c.box, c.format);
+            EXPECT_TRUE(same(kept, fresh));
+            EXPECT_EQ(picture(kept), picture(fresh));
+            if (&c != &first) EXPECT_FALSE(same(kept, firstFresh)) << "the change changes nothing";
+        }
+}
+
 TEST(TextLayout, WrapsAtTheWidthAndAligns) {
     const FontSpec arial = fontOf("Arial");
     const RectF box{10, 10, 200, 200};
@@ -234,6 +337,17 @@ TEST(TextRender, GlyphsAreRasterisedOnceAndModesDiffer) {
     }
     for (size_t a = 0; a < pictures.size(); ++a)
         for (size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b;
+}
+
+// The glyph loops' rounding against the library's: halfway cases both ways, the floats beside
+// them, and a sweep of bit patterns over the range glyph positions take.
+TEST(TextRender, GlyphRoundingIsTheLibrarys) {
+    std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f, 0.49999997f, -0.49999997f,
+                                 8388607.5f, -8388607.5f, 8388609.0f, 1e9f, -1e9f, 2147483520.0f, -2147483520.0f};
+    for (float v : {0.5f, 1.5f, 2.5f, 1023.5f, 4e6f + 0.5f})
+        for (float s : {1.0f, -1.0f}) values.insert(values.end(), {std::nextafter(s * v, 0.0f), std::nextafter(s * v, s * 1e9f)});
+    for (uint32_t bits = 0; bits < 0x4EFFFFFFu; bits += 4099) values.insert(values.end(), {std::bit_cast<float>(bits), -std::bit_cast<float>(bits)});
+    for (float v : values) ASSERT_EQ(roundHalfAway(v), std::lround(v)) << std::hexfloat << v;
 }
 
 TEST(TextRender, LargeAndTurnedTextIsFilledFromOutlines) {

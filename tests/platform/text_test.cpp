@@ -301,6 +301,78 @@ TEST_F(TextTest, TypeslateRefusesBadArgumentsAndDrawsInsideItsRectangle) {
     ReleaseDC(hwnd, hdc);
 }
 
+// Strings drawn again take their kept layouts: each draw, repeated with fresh font and format
+// objects after the others (a deleted object's address may come back for another font), gives
+// the picture it gave the first time, when nothing was kept; a changed font, style, size, format
+// or box changes the picture; the same draw a whole number of pixels away is the same picture
+// moved.
+TEST_F(TextTest, KeptLayoutsAnswerOnlyTheirOwnDraw) {
+    HDC hdc = GetDC(hwnd);
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(hdc, &g), Ok);
+    ASSERT_EQ(GdipSetTextRenderingHint(g, TextRenderingHintAntiAlias), Ok);
+    GpSolidFill* brush = nullptr;
+    ASSERT_EQ(GdipCreateSolidFill(0xFF000000, &brush), Ok);
+    struct Draw {
+        const WCHAR* family;
+        INT style;
+        REAL size;
+        INT flags;
+        StringAlignment align;
+        RectF box;
+    };
+    const RectF box(10, 20, 120, 60);
+    const Draw draws[] = {
+        {u"Arial", FontStyleRegular, 16, 0, StringAlignmentNear, box},
+        {u"궁서", FontStyleRegular, 16, 0, StringAlignmentNear, box},
+        {u"Arial", FontStyleBold, 16, 0, StringAlignmentNear, box},
+        {u"Arial", FontStyleUnderline, 16, 0, StringAlignmentNear, box},
+        {u"Arial", FontStyleRegular, 17, 0, StringAlignmentNear, box},
+        {u"Arial", FontStyleRegular, 16, StringFormatFlagsNoWrap, StringAlignmentNear, box},
+        {u"Arial", FontStyleRegular, 16, 0, StringAlignmentFar, box},
+        {u"Arial", FontStyleRegular, 16, 0, StringAlignmentNear, RectF(10, 20, 90, 60)},
+    };
+    const RectF moved(10 + 37, 20 + 55, 120, 60);
+    auto draw = [&](const Draw& d, const RectF& where) {
+        fill(0xFFFFFFFF);
+        GpFontFamily* family = nullptr;
+        GpFont* font = nullptr;
+        GpStringFormat* format = nullptr;
+        EXPECT_EQ(GdipCreateFontFamilyFromName(d.family, nullptr, &family), Ok);
+        EXPECT_EQ(GdipCreateFont(family, d.size, d.style, UnitPixel, &font), Ok);
+        EXPECT_EQ(GdipCreateStringFormat(d.flags, 0, &format), Ok);
+        EXPECT_EQ(GdipSetStringFormatAlign(format, d.align), Ok);
+        EXPECT_EQ(GdipTypeslate(g, u"Kept layouts of 글자 answer only their own draw", -1, font, &where, format, brush), Ok);
+        GdipDeleteStringFormat(format);
+        GdipDeleteFont(font);
+        GdipDeleteFontFamily(family);
+        std::vector<uint32_t> picture;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) picture.push_back(pixel(x, y));
+        return picture;
+    };
+    std::vector<std::vector<uint32_t>> first;
+    for (const Draw& d : draws) first.push_back(draw(d, d.box));
+    for (size_t i = 0; i < first.size(); ++i)
+        for (size_t j = i + 1; j < first.size(); ++j) EXPECT_NE(first[i], first[j]) << "draws " << i << " and " << j;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(draw(draws[i], draws[i].box), first[i]) << "draw " << i;
+    const std::vector<uint32_t> there = draw(draws[0], moved);
+    int inked = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int sx = x - 37, sy = y - 55;
+            const bool inside = sx >= 0 && sy >= 0;
+            const uint32_t expected = inside ? first[0][size_t(sy) * 320 + size_t(sx)] : 0xFFFFFFFFu;
+            ASSERT_EQ(there[size_t(y) * 320 + size_t(x)], expected) << x << "," << y;
+            inked += expected != 0xFFFFFFFFu;
+        }
+    EXPECT_GT(inked, 0);
+    GdipDeleteBrush(brush);
+    GdipDeleteGraphics(g);
+    ReleaseDC(hwnd, hdc);
+}
+
 TEST_F(TextTest, MatricesMapPointsAndVectors) {
     GpMatrix* m = nullptr;
     ASSERT_EQ(GdipCreateMatrix2(2, 0, 0, 2, 100, 100, &m), Ok);

@@ -103,6 +103,110 @@ GFX_AVX2 int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8
     return i;
 }
 
+// round(a * b / 255) for the bytes 0 and 2 of each pixel (a's low byte in each 16-bit lane, b
+// any 16-bit lanes), as mulDiv255x16: the results in the low byte of each 16-bit lane.
+GFX_AVX2 inline __m256i mulDiv255Even(__m256i a, __m256i b) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// The same for the bytes 1 and 3, given shifted down to bytes 0 and 2: the results in place, in
+// the high byte of each 16-bit lane.
+GFX_AVX2 inline __m256i mulDiv255Odd(__m256i a, __m256i b) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_and_si256(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(int16_t(0xFF00)));
+}
+
+// Eight pixels of an opaque colour at partial coverage: the pixels' even and odd bytes are
+// scaled in place in 16-bit lanes, with no unpacking. The scaled source's alpha is the coverage
+// itself (255 * c / 255 is c), so the destination's weight 255 - c comes straight from it; a
+// black source is nothing but that alpha. `colourEven` and `colourOdd` hold the colour's even
+// and odd bytes in 16-bit lanes.
+template <bool kBlack>
+GFX_AVX2 inline void blendOpaqueGroup8(uint32_t* dst, __m256i colourEven, __m256i colourOdd, uint64_t eight) {
+    __m256i* px = reinterpret_cast<__m256i*>(dst);
+    const __m256i c = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(eight)));  // a coverage per pixel
+    const __m256i cc = _mm256_or_si256(c, _mm256_slli_epi32(c, 16));            // in both 16-bit lanes
+    const __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), cc);
+    const __m256i d = _mm256_loadu_si256(px);
+    const __m256i even = _mm256_and_si256(d, _mm256_set1_epi16(0xFF));
+    const __m256i scaled = _mm256_or_si256(mulDiv255Even(even, inverse), mulDiv255Odd(_mm256_srli_epi16(d, 8), inverse));
+    const __m256i src = kBlack ? _mm256_slli_epi32(c, 24)
+                               : _mm256_or_si256(mulDiv255Even(colourEven, cc), mulDiv255Odd(colourOdd, cc));
+    _mm256_storeu_si256(px, _mm256_add_epi32(src, scaled));
+}
+
+// What a solid colour is, for the blend of eight pixels: translucent, opaque, or opaque black.
+enum class Solid { Translucent, Opaque, Black };
+
+// The colour in the forms the groups of eight take.
+struct SolidColour {
+    __m256i wide;   // 4 pixels, 16-bit lanes
+    __m256i eight;  // 8 pixels
+    __m256i even, odd;  // its even and odd bytes in 16-bit lanes
+};
+
+// One group of eight pixels of the solid-colour mask blend, the arithmetic of blendSolid4: no
+// coverage leaves the pixels, full coverage of an opaque colour is a store, an opaque colour
+// takes blendOpaqueGroup8.
+template <Solid kSolid>
+GFX_AVX2 inline void blendSolidGroup8(uint32_t* dst, const SolidColour& colour, uint64_t eight) {
+    if (eight == 0) return;
+    __m256i* px = reinterpret_cast<__m256i*>(dst);
+    if (kSolid != Solid::Translucent) {
+        if (eight == ~uint64_t(0)) _mm256_storeu_si256(px, colour.eight);
+        else blendOpaqueGroup8<kSolid == Solid::Black>(dst, colour.even, colour.odd, eight);
+        return;
+    }
+    const __m128i firstFour = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+    const __m128i lastFour = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+    const __m128i c = _mm_cvtsi64_si128(int64_t(eight));
+    const __m256i srcLo = mulDiv255x16(colour.wide, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, firstFour)));
+    const __m256i srcHi = mulDiv255x16(colour.wide, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, lastFour)));
+    const __m256i d = _mm256_loadu_si256(px);
+    const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), inverseAlpha16(srcLo));
+    const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), inverseAlpha16(srcHi));
+    // Packing works within each 128-bit half: pixels 0-1, 4-5, 2-3, 6-7; put them in order.
+    const __m256i out = _mm256_add_epi32(_mm256_packus_epi16(srcLo, srcHi), _mm256_packus_epi16(dstLo, dstHi));
+    _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
+}
+
+// The rows of a mask, eight pixels at a time. A row's last few pixels are blended as a whole
+// group when the coverage has `slack` zeros after them and the surface row has `room` pixels
+// after them (coverage 0 leaves a pixel as it is); else one by one.
+template <Solid kSolid>
+GFX_AVX2 void blendSolidRect8(uint32_t* dst, size_t dstStride, const uint8_t* coverage, size_t stride, int width,
+                              int height, int slack, int room, uint32_t color) {
+    SolidColour colour;
+    colour.wide = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));
+    colour.eight = _mm256_set1_epi32(int(color));
+    colour.even = _mm256_and_si256(colour.eight, _mm256_set1_epi16(0xFF));
+    colour.odd = _mm256_srli_epi16(colour.eight, 8);
+    const int rest = width & 7;
+    const bool wholeLast = rest && slack >= 8 - rest && room >= 8 - rest;
+    for (int y = 0; y < height; ++y, dst += dstStride, coverage += stride) {
+        // The next row's pixels, asked for while this row is blended.
+        if (y + 1 < height) __builtin_prefetch(dst + dstStride, 1);
+        int i = 0;
+        for (; i + 8 <= width; i += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, coverage + i, 8);
+            blendSolidGroup8<kSolid>(dst + i, colour, eight);
+        }
+        if (!rest) continue;
+        if (wholeLast) {
+            uint64_t eight;
+            std::memcpy(&eight, coverage + i, 8);
+            blendSolidGroup8<kSolid>(dst + i, colour, eight);
+            continue;
+        }
+        for (; i < width; ++i) {
+            const uint32_t src = scalePixel(color, coverage[i]);
+            dst[i] = src + scalePixel(dst[i], 255 - (src >> 24));
+        }
+    }
+}
+
 bool hasAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
@@ -286,6 +390,26 @@ void Blitter::fullRows(int y0, int count, const Run* runs) {
     // An opaque colour: nothing but fills, one row after another.
     uint32_t* row = surface_.row(y0);
     for (int i = 0; i < count; ++i, row += surface_.stride) fillPixels(row + runs[i].x, runs[i].len, color_);
+}
+
+void Blitter::maskRect(int y, int x, int width, int height, const uint8_t* coverage, size_t stride, int slack) {
+    if (width <= 0 || height <= 0) return;
+#if defined(GFX_DISPATCH_AVX2)
+    if (solid_ && !general_ && hasAvx2()) {
+        const int room = surface_.width - (x + width);
+        uint32_t* dst = surface_.row(y) + x;
+        const size_t dstStride = size_t(surface_.stride);
+        if (color_ == 0xFF000000u)
+            blendSolidRect8<Solid::Black>(dst, dstStride, coverage, stride, width, height, slack, room, color_);
+        else if (color_ >> 24 == 255)
+            blendSolidRect8<Solid::Opaque>(dst, dstStride, coverage, stride, width, height, slack, room, color_);
+        else
+            blendSolidRect8<Solid::Translucent>(dst, dstStride, coverage, stride, width, height, slack, room, color_);
+        return;
+    }
+#endif
+    (void)slack;
+    for (int i = 0; i < height; ++i) mask(y + i, x, width, coverage + size_t(i) * stride);
 }
 
 void Blitter::mask(int y, int x, int len, const uint8_t* coverage) {

@@ -1,6 +1,7 @@
 // Compositing coverage and a paint into a surface: source-over or source-copy, in stored values or in linear light.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // paints fetch colours from where a run starts, so their runs stay as they are.
     int maskJoinGap() const override { return solid_ && !general_ ? kMaskJoinGap : 0; }
     static constexpr int kMaskJoinGap = 16;
+    // A whole mask at once: `height` rows of `width` coverages, rows `stride` bytes apart, the
+    // first at (x, y); the same pixels as mask() row by row. `slack` more bytes after each row's
+    // last are readable and 0 (a glyph mask's padding), so that a row's last pixels may be
+    // blended as a whole group reaching past them, which leaves the pixels beyond as they were.
+    void maskRect(int y, int x, int width, int height, const uint8_t* coverage, size_t stride, int slack);
 
 private:
     // Every compositing other than plain source-over, one pixel at a time; `coverage` null means

@@ -65,6 +65,13 @@ void blitMask(Surface& surface, const GlyphMask& mask, int x0, int y0, const Int
     if (r.empty()) return;
     const int len = r.right - r.left;
     const int per = mask.lcd ? 3 : 1;  // coverages per pixel
+    if (!mask.lcd && !gamma && !clipMask) {
+        // The whole mask in one call; a row that ends where the mask does is followed by the
+        // mask's zero padding.
+        const int slack = r.right == box.right ? int(mask.stride) - mask.width : 0;
+        blitter.maskRect(r.top, r.left, len, r.bottom - r.top, mask.row(r.top - y0) + (r.left - x0), mask.stride, slack);
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y) {
         const uint8_t* cov = mask.row(y - y0) + size_t(r.left - x0) * size_t(per);
         if (gamma && !mask.lcd) {
@@ -188,13 +195,13 @@ bool drawText(Surface& surface, const TextLayout& layout, const RenderState& tar
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) continue;
         int x, phase = 0;
         if (quarter) {
-            const long q = g.turned ? std::lround(p.x) * 4 : std::lround(p.x * 4.0f);
+            const long q = g.turned ? roundHalfAway(p.x) * 4 : roundHalfAway(p.x * 4.0f);
             x = int(q >> 2);
             phase = int(q & 3);
         } else {
-            x = int(std::lround(p.x));
+            x = int(roundHalfAway(p.x));
         }
-        const int y = int(std::lround(p.y));
+        const int y = int(roundHalfAway(p.y));
         const GlyphMask* mask = glyphMask(g.face, g.glyph, em, mode, phase, g.turned);
         if (!mask || mask->width == 0 || mask->height == 0) continue;
         blitMask(surface, *mask, x + mask->left, y + mask->top, bounds, blitter, paint, row, gamma, corrected,

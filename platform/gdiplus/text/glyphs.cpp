@@ -37,8 +37,26 @@ struct MaskKeyHash {
 // starts over rather than growing without bound.
 constexpr size_t kCacheBudgetBytes = 24u << 20;
 
+// The masks last asked for, in front of the map: a slot per few bits of the key, so that the
+// glyphs of text drawn again are found without the map's hashing and bucket walk. A slot points
+// into the map and is emptied with it.
+struct FrontSlot {
+    MaskKey key{};
+    const GlyphMask* mask = nullptr;
+    bool used = false;
+};
+constexpr size_t kFrontSlots = 1024;
+
+size_t frontIndex(const MaskKey& k) {
+    const uint64_t h = (uint64_t(reinterpret_cast<uintptr_t>(k.face)) >> 4) ^ uint64_t(k.glyph) * 0x9E3779B97F4A7C15ull ^
+                       uint64_t(uint32_t(k.size26_6)) * 0xC2B2AE3D27D4EB4Full ^ uint64_t(k.phase) << 7 ^
+                       uint64_t(k.mode) << 9;
+    return size_t(h ^ (h >> 29)) & (kFrontSlots - 1);
+}
+
 struct Cache {
     std::unordered_map<MaskKey, std::unique_ptr<GlyphMask>, MaskKeyHash> masks;
+    FrontSlot front[kFrontSlots];
     size_t bytes = 0;
     uint64_t rendered = 0;
 };
@@ -103,10 +121,11 @@ std::unique_ptr<GlyphMask> render(const StyledFace& face, uint32_t glyph, int32_
     mask->left = slot->bitmap_left;
     mask->top = -slot->bitmap_top;
     const size_t rowBytes = size_t(mask->width) * (mask->lcd ? 3 : 1);
-    mask->coverage.resize(rowBytes * size_t(mask->height));
+    mask->stride = mask->lcd ? rowBytes : (rowBytes + 7) & ~size_t(7);
+    mask->coverage.resize(mask->stride * size_t(mask->height));
     for (int y = 0; y < mask->height; ++y) {
         const unsigned char* src = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
-        uint8_t* dst = mask->coverage.data() + size_t(y) * rowBytes;
+        uint8_t* dst = mask->coverage.data() + size_t(y) * mask->stride;
         if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
             for (int x = 0; x < mask->width; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
         } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY || mask->lcd) {
@@ -170,13 +189,18 @@ int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 const GlyphMask* glyphMask(const StyledFace& face, uint32_t glyph, float emPixels, GlyphMode mode, int phase,
                            bool turned) {
     if (!face.face || !face.face->ft || !(emPixels > 0) || emPixels > kMaxMaskEm) return nullptr;
-    const int32_t size26_6 = int32_t(std::lround(emPixels * 64.0f));
+    const int32_t size26_6 = int32_t(roundHalfAway(emPixels * 64.0f));
     if (size26_6 < 1) return nullptr;
     MaskKey key{face.face, glyph, size26_6, uint8_t(mode), uint8_t(phase & 3), face.syntheticBold, face.syntheticItalic,
                 turned};
     Cache& c = cache();
+    FrontSlot& slot0 = c.front[frontIndex(key)];
+    if (slot0.used && slot0.key == key) return slot0.mask;
     auto it = c.masks.find(key);
-    if (it != c.masks.end()) return it->second.get();
+    if (it != c.masks.end()) {
+        slot0 = FrontSlot{key, it->second.get(), true};
+        return slot0.mask;
+    }
     std::unique_ptr<GlyphMask> mask = render(face, glyph, size26_6, mode, phase & 3, turned);
     ++c.rendered;
     size_t bytes = sizeof(GlyphMask) + (mask ? mask->coverage.size() : 0);
@@ -219,6 +243,7 @@ bool glyphInkExtent(const StyledFace& face, uint32_t glyph, float* left, float* 
 
 void clearGlyphCache() {
     Cache& c = cache();
+    for (FrontSlot& slot : c.front) slot = FrontSlot{};
     c.masks.clear();
     c.bytes = 0;
 }

@@ -19,6 +19,14 @@ enum class GlyphMode : uint8_t {
     Lcd,         // three coverages per pixel for the red, green and blue stripes, fitted
 };
 
+// std::lround for |v| < 2^31, without the library call: the glyph loops round a few values per
+// glyph. v - trunc(v) is exact for a float, so the halfway test is too.
+inline long roundHalfAway(float v) {
+    const long t = long(v);
+    const float f = v - float(t);
+    return t + (f >= 0.5f) - (f <= -0.5f);
+}
+
 // Masks are made up to this em size in device pixels; larger text is filled as outlines.
 constexpr float kMaxMaskEm = 320.0f;
 
@@ -26,8 +34,11 @@ struct GlyphMask {
     int left = 0, top = 0;     // of the mask's top-left pixel, relative to the pen position
     int width = 0, height = 0;
     bool lcd = false;          // three bytes (R, G, B) per pixel, else one
+    // Bytes from one row to the next: a row of one byte per pixel is padded with zeros to a
+    // whole number of eight, so that it may be blended eight pixels at a time.
+    size_t stride = 0;
     std::vector<uint8_t> coverage;
-    const uint8_t* row(int y) const { return coverage.data() + size_t(y) * size_t(width) * (lcd ? 3 : 1); }
+    const uint8_t* row(int y) const { return coverage.data() + size_t(y) * stride; }
 };
 
 // The mask of a glyph at a device em size, drawn upright or turned a quarter clockwise; `phase`

@@ -3,8 +3,12 @@
 #include "text/glyphs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace gfx::text {
 
@@ -220,10 +224,14 @@ float alignOffset(Align align, float space, float extent) {
     }
 }
 
-}  // namespace
+// The corners of a layout's extent in the frame of its lines, before the box's origin is added.
+struct FrameExtent {
+    bool any = false;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
 
-TextLayout layoutText(std::u16string_view original, const FontSpec& font, float emSize, const RectF& box,
-                      const LayoutFormat& format) {
+TextLayout layoutUncached(std::u16string_view original, const FontSpec& font, float emSize, const RectF& box,
+                          const LayoutFormat& format, FrameExtent* frame) {
     TextLayout layout;
     layout.emSize = emSize;
     layout.vertical = format.vertical;
@@ -436,10 +444,136 @@ TextLayout layoutText(std::u16string_view original, const FontSpec& font, float 
         }
     }
     if (!lines.empty()) {
+        *frame = FrameExtent{true, minU, top, maxU, top + blockHeight};
         PointF a = toWorld(minU, top), b = toWorld(maxU, top + blockHeight);
         layout.extent = RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     }
     return layout;
+}
+
+// Layouts kept for the next call: programs draw the same few strings on every paint, at the same
+// or at other places. A horizontal layout places every point at the box's origin plus an offset
+// that does not depend on the origin ({box.x + u, box.y + v}), so a layout made at the origin
+// (0, 0) becomes any other by adding the box's origin to its points, with the same rounding as
+// laying it out there. The key is everything else the layout depends on: the text, the font
+// (its faces live as long as the process, so a face pointer names one face for good), the em
+// size, the box's size and the whole format. Vertical layouts and character boxes are not kept.
+struct LayoutKey {
+    std::u16string text;
+    FontSpec font;
+    float emSize, width, height;
+    LayoutFormat format;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& k) const {
+        size_t h = std::hash<std::u16string>()(k.text);
+        auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+        // Equal floats hash equally: 0 and -0 compare equal.
+        auto bits = [](float f) { return f == 0 ? 0u : std::bit_cast<uint32_t>(f); };
+        mix(std::hash<const void*>()(k.font.primary.face));
+        mix(uint64_t(bits(k.emSize)) | uint64_t(bits(k.width)) << 32);
+        mix(bits(k.height));
+        mix(uint64_t(k.format.align) | uint64_t(k.format.lineAlign) << 4 | uint64_t(k.format.trimming) << 8 |
+            uint64_t(k.format.hotkey) << 12 | uint64_t(k.format.noWrap) << 16 | uint64_t(k.format.gdiMetrics) << 17);
+        return h;
+    }
+};
+
+struct KeptLayout {
+    TextLayout layout;  // laid out with the box at (0, 0)
+    FrameExtent frame;
+};
+
+using LayoutMap = std::unordered_map<LayoutKey, std::shared_ptr<const KeptLayout>, LayoutKeyHash>;
+
+// Two generations bound the memory, as the shaping cache's: when the current one is full it
+// becomes the old one (and the old one is dropped); a hit in the old generation moves the layout
+// back into the current one. Longer strings are laid out every time.
+class LayoutCache {
+public:
+    static constexpr size_t kMaxEntries = 256, kMaxGlyphs = 1 << 16, kMaxLength = 1024;
+
+    std::shared_ptr<const KeptLayout> find(const LayoutKey& key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = current_.find(key); it != current_.end()) return it->second;
+        auto it = old_.find(key);
+        if (it == old_.end()) return nullptr;
+        auto node = old_.extract(it);
+        std::shared_ptr<const KeptLayout> kept = node.mapped();
+        insertLocked(std::move(node.key()), kept);
+        return kept;
+    }
+
+    void insert(LayoutKey key, std::shared_ptr<const KeptLayout> kept) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        insertLocked(std::move(key), std::move(kept));
+    }
+
+private:
+    void insertLocked(LayoutKey key, std::shared_ptr<const KeptLayout> kept) {
+        const size_t glyphs = kept->layout.glyphs.size();
+        if (current_.size() >= kMaxEntries || glyphs_ + glyphs > kMaxGlyphs) {
+            old_ = std::move(current_);
+            current_ = LayoutMap();
+            glyphs_ = 0;
+        }
+        glyphs_ += glyphs;
+        current_.insert_or_assign(std::move(key), std::move(kept));
+    }
+
+    std::mutex mutex_;
+    LayoutMap current_, old_;
+    size_t glyphs_ = 0;  // in current_
+};
+
+LayoutCache& layoutCache() {
+    static auto* cache = new LayoutCache();  // never destroyed: text may be drawn during exit
+    return *cache;
+}
+
+// A kept layout moved to the box's origin.
+TextLayout placed(const KeptLayout& kept, const RectF& box) {
+    TextLayout layout = kept.layout;
+    for (PlacedGlyph& g : layout.glyphs) g.origin = PointF{box.x + g.origin.x, box.y + g.origin.y};
+    for (Decoration& d : layout.decorations) {
+        d.a = PointF{box.x + d.a.x, box.y + d.a.y};
+        d.b = PointF{box.x + d.b.x, box.y + d.b.y};
+    }
+    if (kept.frame.any) {
+        const PointF a{box.x + kept.frame.u0, box.y + kept.frame.v0}, b{box.x + kept.frame.u1, box.y + kept.frame.v1};
+        layout.extent = RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    return layout;
+}
+
+}  // namespace
+
+TextLayout layoutTextUncached(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
+                              const LayoutFormat& format) {
+    FrameExtent frame;
+    return layoutUncached(text, font, emSize, box, format, &frame);
+}
+
+TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
+                      const LayoutFormat& format) {
+    FrameExtent frame;
+    // At the origin, a point u of the frame is 0 + u, which is u itself but for -0 (made +0): a
+    // box at -0 would then round differently, so it is laid out where it is.
+    const bool keep = !format.vertical && !format.wantBoxes && !text.empty() && text.size() <= LayoutCache::kMaxLength &&
+                      font.primary.face && emSize > 0 && std::isfinite(emSize) && !(box.x == 0 && std::signbit(box.x)) &&
+                      !(box.y == 0 && std::signbit(box.y));
+    if (!keep) return layoutUncached(text, font, emSize, box, format, &frame);
+    LayoutKey key{std::u16string(text), font, emSize, box.width, box.height, format};
+    std::shared_ptr<const KeptLayout> kept = layoutCache().find(key);
+    if (!kept) {
+        auto made = std::make_shared<KeptLayout>();
+        made->layout = layoutUncached(text, font, emSize, RectF{0, 0, box.width, box.height}, format, &made->frame);
+        kept = made;
+        layoutCache().insert(std::move(key), kept);
+    }
+    return placed(*kept, box);
 }
 
 }  // namespace gfx::text

@@ -51,6 +51,7 @@ struct LayoutFormat {
     float firstTabOffset = 0;
     std::vector<float> tabStops;
     bool wantBoxes = false;  // fill TextLayout::boxes
+    friend bool operator==(const LayoutFormat&, const LayoutFormat&) = default;
 };
 
 // An underline, a strikeout or a hotkey's underline: a stroke of `thickness` centred on the
@@ -87,12 +88,16 @@ struct TextLayout {
     std::vector<CharBox> boxes;  // when asked for, in the order laid out
 };
 
-// Lays out `text` in `box`. A box width (height, for vertical text) of zero means no wrapping,
+// Lays out `text` in `box`. Horizontal layouts are kept for the next call with the same text,
+// font, size, box size and format, wherever the box is (see layout.cpp). A box width (height, for vertical text) of zero means no wrapping,
 // and a box height (width) of zero means the lines are placed from the box's origin. Line
 // breaks in the text (CR, LF, CR LF) start new lines. Lines that a box with a height leaves out
 // (see LayoutFormat::lineLimit) are not laid out, and charsFitted stops before them (or where a
 // trimmed last line ends).
 TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
                       const LayoutFormat& format);
+// The same, laid out afresh every time: the reference the kept layouts are held to.
+TextLayout layoutTextUncached(std::u16string_view text, const FontSpec& font, float emSize, const RectF& box,
+                              const LayoutFormat& format);
 
 }  // namespace gfx::text

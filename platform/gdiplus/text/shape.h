@@ -30,6 +30,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 struct ShapedGlyph {
