@@ -182,3 +182,38 @@ TEST_F(PenTest, PathWrapperBuildsOneFigureFromJoinedLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pen's colour changes its own brush: a copy handed out before keeps its colour, a pen that
+// painted with a hatch paints with the colour afterwards, and repeated changes read back.
+TEST_F(PenTest, SetColorLeavesCopiesOfTheBrushAlone) {
+    GpBrush* before = nullptr;
+    ASSERT_EQ(GdipGetPenBrushFill(pen, &before), Ok);
+    for (ARGB c : {0xFF102030u, 0x80FF0000u, 0xFF00FF00u}) {
+        ASSERT_EQ(GdipSetPenColor(pen, c), Ok);
+        ARGB got = 0;
+        ASSERT_EQ(GdipGetPenColor(pen, &got), Ok);
+        EXPECT_EQ(got, c);
+    }
+    ARGB kept = 0;
+    ASSERT_EQ(GdipGetSolidFillColor(reinterpret_cast<GpSolidFill*>(before), &kept), Ok);
+    EXPECT_EQ(kept, 0xFF000000u);
+    GdipDeleteBrush(before);
+
+    GpHatch* hatch = nullptr;
+    ASSERT_EQ(GdipCreateHatchBrush(HatchStyleCross, 0xFF0000FF, 0xFFFFFFFF, &hatch), Ok);
+    ASSERT_EQ(GdipSetPenBrushFill(pen, hatch), Ok);
+    GdipDeleteBrush(hatch);
+    ARGB none = 0;
+    EXPECT_EQ(GdipGetPenColor(pen, &none), InvalidParameter);  // a hatch has no one colour
+    ASSERT_EQ(GdipSetPenColor(pen, 0xFFABCDEF), Ok);
+    ARGB got = 0;
+    ASSERT_EQ(GdipGetPenColor(pen, &got), Ok);
+    EXPECT_EQ(got, 0xFFABCDEFu);
+    PenType type = PenTypeUnknown;
+    ASSERT_EQ(GdipGetPenFillType(pen, &type), Ok);
+    EXPECT_EQ(type, PenTypeSolidColor);
+}
+
+}  // namespace

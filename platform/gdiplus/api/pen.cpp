@@ -93,7 +93,10 @@ GpStatus WINGDIPAPI GdipDeletePen(GpPen* pen) {
 GpStatus WINGDIPAPI GdipSetPenColor(GpPen* pen, ARGB color) {
     GpPen* p = lookup<GpPen>(pen);
     if (!p) return InvalidParameter;
-    p->brush = std::make_unique<gdip::SolidFill>(color);
+    // The pen's brush is its own (a caller only ever gets a copy): a solid one takes the colour
+    // in place, so that recolouring a pen for every shape makes no new brush.
+    if (auto* solid = dynamic_cast<gdip::SolidFill*>(p->brush.get())) solid->color = color;
+    else p->brush = std::make_unique<gdip::SolidFill>(color);
     return Ok;
 }
 

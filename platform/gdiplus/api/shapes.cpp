@@ -14,13 +14,23 @@ namespace {
 // inside, so nothing is painted).
 constexpr INT kMinPolygon = 2;
 
+// Points a polyline's reused buffers keep between calls; longer ones are let go after the draw.
+constexpr size_t kKeptPoints = 4096;
+
 template <typename P>
 GpStatus drawLines(GpGraphics* graphics, GpPen* pen, const P* points, INT count) {
-    std::vector<gfx::PointF> pts;
+    // Reused, so that drawing polylines by the thousand allocates nothing for them.
+    thread_local std::vector<gfx::PointF> pts;
+    thread_local gfx::Path path;
     if (!gdip::readPoints(points, count, 2, pts)) return InvalidParameter;
-    gfx::Path path;
+    path.reset();
     path.addLines(pts.data(), count);
-    return gdip::strokePath(graphics, pen, path);
+    const GpStatus status = gdip::strokePath(graphics, pen, path);
+    if (pts.capacity() > kKeptPoints) {  // a very long polyline's buffers are not kept
+        pts = {};
+        path = gfx::Path();
+    }
+    return status;
 }
 
 template <typename R>

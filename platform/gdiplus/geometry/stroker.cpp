@@ -438,7 +438,8 @@ std::vector<Contour> strokePathToDevice(const Path& path, const StrokeStyle& sty
                                         float deviceTolerance, bool* refused) {
     const float scale = world.maxScale();
     if (!(scale > 0) || !std::isfinite(scale)) return {};
-    std::vector<Contour> lines;
+    // The flattened path, its buffers kept between calls (nothing here calls back in).
+    thread_local std::vector<Contour> lines;
     if (style.width * scale < 1) {
         StrokeStyle thin = style;
         thin.width = 1;
