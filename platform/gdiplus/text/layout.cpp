@@ -1,6 +1,7 @@
 #include "text/layout.h"
 
 #include "text/glyphs.h"
+#include "text/kept_cache.h"
 
 #include <algorithm>
 #include <bit>
@@ -486,50 +487,12 @@ struct KeptLayout {
     FrameExtent frame;
 };
 
-using LayoutMap = std::unordered_map<LayoutKey, std::shared_ptr<const KeptLayout>, LayoutKeyHash>;
+// Strings of up to this many characters are kept; longer ones are laid out every time.
+constexpr size_t kMaxKeptLength = 1024;
 
-// Two generations bound the memory, as the shaping cache's: when the current one is full it
-// becomes the old one (and the old one is dropped); a hit in the old generation moves the layout
-// back into the current one. Longer strings are laid out every time.
-class LayoutCache {
-public:
-    static constexpr size_t kMaxEntries = 256, kMaxGlyphs = 1 << 16, kMaxLength = 1024;
-
-    std::shared_ptr<const KeptLayout> find(const LayoutKey& key) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (auto it = current_.find(key); it != current_.end()) return it->second;
-        auto it = old_.find(key);
-        if (it == old_.end()) return nullptr;
-        auto node = old_.extract(it);
-        std::shared_ptr<const KeptLayout> kept = node.mapped();
-        insertLocked(std::move(node.key()), kept);
-        return kept;
-    }
-
-    void insert(LayoutKey key, std::shared_ptr<const KeptLayout> kept) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        insertLocked(std::move(key), std::move(kept));
-    }
-
-private:
-    void insertLocked(LayoutKey key, std::shared_ptr<const KeptLayout> kept) {
-        const size_t glyphs = kept->layout.glyphs.size();
-        if (current_.size() >= kMaxEntries || glyphs_ + glyphs > kMaxGlyphs) {
-            old_ = std::move(current_);
-            current_ = LayoutMap();
-            glyphs_ = 0;
-        }
-        glyphs_ += glyphs;
-        current_.insert_or_assign(std::move(key), std::move(kept));
-    }
-
-    std::mutex mutex_;
-    LayoutMap current_, old_;
-    size_t glyphs_ = 0;  // in current_
-};
-
-LayoutCache& layoutCache() {
-    static auto* cache = new LayoutCache();  // never destroyed: text may be drawn during exit
+KeptCache<LayoutKey, std::shared_ptr<const KeptLayout>, LayoutKeyHash>& layoutCache() {
+    // Never destroyed: text may be drawn during exit.
+    static auto* cache = new KeptCache<LayoutKey, std::shared_ptr<const KeptLayout>, LayoutKeyHash>(256, 1 << 16);
     return *cache;
 }
 
@@ -561,17 +524,17 @@ TextLayout layoutText(std::u16string_view text, const FontSpec& font, float emSi
     FrameExtent frame;
     // At the origin, a point u of the frame is 0 + u, which is u itself but for -0 (made +0): a
     // box at -0 would then round differently, so it is laid out where it is.
-    const bool keep = !format.vertical && !format.wantBoxes && !text.empty() && text.size() <= LayoutCache::kMaxLength &&
+    const bool keep = !format.vertical && !format.wantBoxes && !text.empty() && text.size() <= kMaxKeptLength &&
                       font.primary.face && emSize > 0 && std::isfinite(emSize) && !(box.x == 0 && std::signbit(box.x)) &&
                       !(box.y == 0 && std::signbit(box.y));
     if (!keep) return layoutUncached(text, font, emSize, box, format, &frame);
     LayoutKey key{std::u16string(text), font, emSize, box.width, box.height, format};
-    std::shared_ptr<const KeptLayout> kept = layoutCache().find(key);
-    if (!kept) {
+    std::shared_ptr<const KeptLayout> kept;
+    if (!layoutCache().find(key, kept)) {
         auto made = std::make_shared<KeptLayout>();
         made->layout = layoutUncached(text, font, emSize, RectF{0, 0, box.width, box.height}, format, &made->frame);
         kept = made;
-        layoutCache().insert(std::move(key), kept);
+        layoutCache().insert(std::move(key), kept, kept->layout.glyphs.size());
     }
     return placed(*kept, box);
 }

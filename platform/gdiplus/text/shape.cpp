@@ -1,5 +1,7 @@
 #include "text/shape.h"
 
+#include "text/kept_cache.h"
+
 #include <hb.h>
 
 #include <functional>
@@ -116,65 +118,26 @@ struct ShapeKeyHash {
     }
 };
 
-using ShapeMap = std::unordered_map<ShapeKey, std::vector<ShapedGlyph>, ShapeKeyHash>;
+// Runs of up to this many characters are kept; longer ones (whole documents) are shaped every
+// time.
+constexpr size_t kMaxKeptLength = 1024;
 
-// Two generations bound the memory: when the current one is full it becomes the old one (and the
-// old one is dropped); a hit in the old generation moves the run back into the current one, so
-// the strings in use stay. Longer strings (whole documents) are shaped every time.
-class ShapeCache {
-public:
-    static constexpr size_t kMaxEntries = 256, kMaxGlyphs = 1 << 16, kMaxLength = 1024;
-
-    bool find(const ShapeKey& key, std::vector<ShapedGlyph>& out) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (auto it = current_.find(key); it != current_.end()) {
-            out = it->second;
-            return true;
-        }
-        auto it = old_.find(key);
-        if (it == old_.end()) return false;
-        out = it->second;
-        auto node = old_.extract(it);
-        insertLocked(std::move(node.key()), std::move(node.mapped()));
-        return true;
-    }
-
-    void insert(ShapeKey key, const std::vector<ShapedGlyph>& glyphs) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        insertLocked(std::move(key), glyphs);
-    }
-
-private:
-    void insertLocked(ShapeKey key, std::vector<ShapedGlyph> glyphs) {
-        if (current_.size() >= kMaxEntries || glyphs_ + glyphs.size() > kMaxGlyphs) {
-            old_ = std::move(current_);
-            current_ = ShapeMap();
-            glyphs_ = 0;
-        }
-        glyphs_ += glyphs.size();
-        current_.insert_or_assign(std::move(key), std::move(glyphs));
-    }
-
-    std::mutex mutex_;
-    ShapeMap current_, old_;
-    size_t glyphs_ = 0;  // in current_
-};
-
-ShapeCache& shapeCache() {
-    static auto* cache = new ShapeCache();  // never destroyed: text may be drawn during exit
+KeptCache<ShapeKey, std::vector<ShapedGlyph>, ShapeKeyHash>& shapeCache() {
+    // Never destroyed: text may be drawn during exit.
+    static auto* cache = new KeptCache<ShapeKey, std::vector<ShapedGlyph>, ShapeKeyHash>(256, 1 << 16);
     return *cache;
 }
 
 }  // namespace
 
 std::vector<ShapedGlyph> shapeText(std::u16string_view text, const FontSpec& font, bool showFormatControls) {
-    if (text.empty() || text.size() > ShapeCache::kMaxLength || !font.primary.face || !font.primary.face->hb)
+    if (text.empty() || text.size() > kMaxKeptLength || !font.primary.face || !font.primary.face->hb)
         return shapeUncached(text, font, showFormatControls);
     ShapeKey key{std::u16string(text), font.primary, font.bold, font.italic, showFormatControls};
     std::vector<ShapedGlyph> out;
     if (shapeCache().find(key, out)) return out;
     out = shapeUncached(text, font, showFormatControls);
-    shapeCache().insert(std::move(key), out);
+    shapeCache().insert(std::move(key), out, out.size());
     return out;
 }
 
