@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <cstdint>
+#include <array>
 #include <cstring>
 
 namespace fuzz {
@@ -38,6 +39,17 @@ public:
         for (int i = 0; i < 4; ++i) bits = bits << 8 | byte();
         float v;
         std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+    // N numbers read in order. Function arguments are evaluated in an order the compiler picks
+    // (Clang left to right, GCC right to left), so a call never reads more than once among its
+    // arguments: it takes what was read before it, and an input decodes to the same operations
+    // in the fuzzers' Clang build and in the replays of every other build. (A braced list is
+    // evaluated left to right by every compiler.)
+    template <size_t N>
+    std::array<float, N> reals() {
+        std::array<float, N> v;
+        for (float& x : v) x = real();
         return v;
     }
     // The rest of the input.

@@ -21,42 +21,77 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GdipCreateSolidFill(0x80FF0000, &brush);
     auto points = [&](int n) {
         std::vector<PointF> p(static_cast<size_t>(n));
-        for (auto& q : p) q = PointF(in.real(), in.real());
+        for (auto& q : p) {
+            const auto r = in.reals<2>();
+            q = PointF(r[0], r[1]);
+        }
         return p;
     };
     for (int op = 0; op < 48 && !in.empty(); ++op) {
         switch (in.byte() % 24) {
-            case 0: GdipAddPathLine(path, in.real(), in.real(), in.real(), in.real()); break;
-            case 1: GdipAddPathEllipse(path, in.real(), in.real(), in.real(), in.real()); break;
-            case 2: GdipAddPathRectangle(path, in.real(), in.real(), in.real(), in.real()); break;
+            case 0: {
+                const auto r = in.reals<4>();
+                GdipAddPathLine(path, r[0], r[1], r[2], r[3]);
+                break;
+            }
+            case 1: {
+                const auto r = in.reals<4>();
+                GdipAddPathEllipse(path, r[0], r[1], r[2], r[3]);
+                break;
+            }
+            case 2: {
+                const auto r = in.reals<4>();
+                GdipAddPathRectangle(path, r[0], r[1], r[2], r[3]);
+                break;
+            }
             case 3: GdipStartPathFigure(path); break;
             case 4: GdipClosePathFigure(path); break;
-            case 5: GdipSetMatrixElements(matrix, in.real(), in.real(), in.real(), in.real(), in.real(), in.real()); break;
+            case 5: {
+                const auto m = in.reals<6>();
+                GdipSetMatrixElements(matrix, m[0], m[1], m[2], m[3], m[4], m[5]);
+                break;
+            }
             case 6: GdipTransformPath(path, matrix); break;
-            case 7: GdipFlattenPath(path, in.byte() & 1 ? matrix : nullptr, in.real()); break;
-            case 8: GdipWidenPath(path, pen, in.byte() & 1 ? matrix : nullptr, in.real()); break;
+            case 7: {
+                const bool transformed = in.byte() & 1;
+                GdipFlattenPath(path, transformed ? matrix : nullptr, in.real());
+                break;
+            }
+            case 8: {
+                const bool transformed = in.byte() & 1;
+                GdipWidenPath(path, pen, transformed ? matrix : nullptr, in.real());
+                break;
+            }
             case 9: {
                 const auto q = points(4);
-                GdipWarpPath(path, matrix, q.data(), 3 + (in.byte() & 1), in.real(), in.real(), in.real(), in.real(),
-                             WarpMode(in.byte() & 1), in.real());
+                const INT count = 3 + (in.byte() & 1);
+                const auto r = in.reals<4>();
+                const WarpMode mode = WarpMode(in.byte() & 1);
+                GdipWarpPath(path, matrix, q.data(), count, r[0], r[1], r[2], r[3], mode, in.real());
                 break;
             }
             case 10: {
                 RectF bounds;
-                GdipGetPathWorldBounds(path, &bounds, in.byte() & 1 ? matrix : nullptr, in.byte() & 1 ? pen : nullptr);
+                const bool transformed = in.byte() & 1, widened = in.byte() & 1;
+                GdipGetPathWorldBounds(path, &bounds, transformed ? matrix : nullptr, widened ? pen : nullptr);
                 break;
             }
             case 11: {
                 BOOL hit;
-                GdipIsVisiblePathPoint(path, in.real(), in.real(), canvas.graphics, &hit);
-                GdipIsOutlineVisiblePathPoint(path, in.real(), in.real(), pen, canvas.graphics, &hit);
+                const auto a = in.reals<2>();
+                GdipIsVisiblePathPoint(path, a[0], a[1], canvas.graphics, &hit);
+                const auto b = in.reals<2>();
+                GdipIsOutlineVisiblePathPoint(path, b[0], b[1], pen, canvas.graphics, &hit);
                 break;
             }
             case 12: GdipFillPath(canvas.graphics, brush, path); break;
             case 13: GdipDrawPath(canvas.graphics, pen, path); break;
             case 14: GdipSetPenWidth(pen, in.real()); break;
             case 15:
-                GdipSetPenLineCap197819(pen, LineCap(in.byte() % 0x16), LineCap(in.byte() % 0x16), DashCap(in.byte() & 3));
+            {
+                const LineCap start = LineCap(in.byte() % 0x16), end = LineCap(in.byte() % 0x16);
+                GdipSetPenLineCap197819(pen, start, end, DashCap(in.byte() & 3));
+            }
                 GdipSetPenLineJoin(pen, LineJoin(in.byte() & 3));
                 GdipSetPenMode(pen, PenAlignment(in.byte() & 1));
                 GdipSetPenMiterLimit(pen, in.real());
@@ -83,19 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const auto q = points(3 + in.byte() % 4);
                 GpBrush* shade = nullptr;
                 if (GdipCreateRadiashade(q.data(), INT(q.size()), WrapMode(in.byte() % 5), &shade) == Ok) {
-                    PointF centre(in.real(), in.real());
+                    const auto c = in.reals<2>();
+                    PointF centre(c[0], c[1]);
                     GdipSetRadiashadeCenterPoint(shade, &centre);
-                    GdipFillRectangle(canvas.graphics, shade, in.real(), in.real(), in.real(), in.real());
+                    const auto r = in.reals<4>();
+                    GdipFillRectangle(canvas.graphics, shade, r[0], r[1], r[2], r[3]);
                     GdipDeleteBrush(shade);
                 }
                 break;
             }
             case 21: {
-                const RectF r(in.real(), in.real(), in.real(), in.real());
+                const auto b = in.reals<4>();
+                const RectF r(b[0], b[1], b[2], b[3]);
                 GpBrush* line = nullptr;
-                if (GdipCreateLineBrushFromRectWithAngle(&r, 0xFF0000FF, 0x8000FF00, in.real(), in.byte() & 1,
+                const REAL angle = in.real();
+                const bool scalable = in.byte() & 1;
+                if (GdipCreateLineBrushFromRectWithAngle(&r, 0xFF0000FF, 0x8000FF00, angle, scalable,
                                                          WrapMode(in.byte() % 4), &line) == Ok) {
-                    GdipFillEllipse(canvas.graphics, line, in.real(), in.real(), in.real(), in.real());
+                    const auto e = in.reals<4>();
+                    GdipFillEllipse(canvas.graphics, line, e[0], e[1], e[2], e[3]);
                     GdipDeleteBrush(line);
                 }
                 break;
@@ -104,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 GpBrush* hatch = nullptr;
                 if (GdipCreateHatchBrush(HatchStyle(in.byte() % 53), 0xFF000000, 0x00FFFFFF, &hatch) == Ok) {
                     GpPen* hatched = nullptr;
-                    if (GdipCreatePen2(hatch, in.real(), Unit(in.byte() % 7), &hatched) == Ok) {
+                    const REAL width = in.real();
+                    if (GdipCreatePen2(hatch, width, Unit(in.byte() % 7), &hatched) == Ok) {
                         GdipDeletePen(pen);
                         pen = hatched;
                     }
@@ -114,9 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 23: {
                 GpPen* wide = nullptr;
-                if (GdipCreatePen1(0xFF000000, in.real(), Unit(in.byte() % 7), &wide) == Ok) {
-                    GdipDrawEllipse(canvas.graphics, wide, in.real(), in.real(), in.real(), in.real());
-                    GdipDrawLine(canvas.graphics, wide, in.real(), in.real(), in.real(), in.real());
+                const REAL width = in.real();
+                if (GdipCreatePen1(0xFF000000, width, Unit(in.byte() % 7), &wide) == Ok) {
+                    const auto e = in.reals<4>();
+                    GdipDrawEllipse(canvas.graphics, wide, e[0], e[1], e[2], e[3]);
+                    const auto l = in.reals<4>();
+                    GdipDrawLine(canvas.graphics, wide, l[0], l[1], l[2], l[3]);
                     GdipDeletePen(wide);
                 }
                 break;

@@ -17,20 +17,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GdipGetGenericFontFamilySansSerif(&family);
     } else {
         std::u16string name;
-        for (int i = 0; i < nameLength; ++i) name += char16_t(in.byte() | in.byte() << 8);
+        for (int i = 0; i < nameLength; ++i) {
+            const uint8_t low = in.byte();
+            name += char16_t(low | in.byte() << 8);
+        }
         GdipCreateFontFamilyFromName(name.c_str(), nullptr, &family);
     }
     const REAL emSize = in.real();
     const INT style = in.byte() % 20;
     const Unit unit = Unit(in.byte() % 8);
     GpStringFormat* format = nullptr;
-    GdipCreateStringFormat(INT(in.byte()) << 8 | in.byte(), 0, &format);
+    const INT high = in.byte();
+    GdipCreateStringFormat(high << 8 | in.byte(), 0, &format);
     GdipSetStringFormatAlign(format, StringAlignment(in.byte() % 3));
     GdipSetStringFormatLineAlign(format, StringAlignment(in.byte() % 3));
     GdipSetTextRenderingHint(canvas.graphics, TextRenderingHint(in.byte() % 6));
     GdipSetPageUnit(canvas.graphics, Unit(1 + in.byte() % 6));
     GdipSetPageScale(canvas.graphics, in.real());
-    const RectF rect(in.real(), in.real(), in.real(), in.real());
+    const auto box = in.reals<4>();
+    const RectF rect(box[0], box[1], box[2], box[3]);
     const bool terminated = in.byte() & 1;
     size_t rest = 0;
     const uint8_t* text = in.rest(&rest);
