@@ -262,7 +262,11 @@ void strokeDashes(std::vector<Contour>& result, const Contour& c, JoinContext& c
     const StrokeStyle& style = ctx.style;
     const LineCap dashCap = LineCap(int(style.dashCap));  // same values for Flat, Round, Triangle
     const float capInset = style.dashCap == DashCap::Flat ? 0 : ctx.hw;
-    result.reserve(result.size() + dashes.size());
+    // Room for this contour's dashes, growing by at least half again: a path of many figures
+    // comes here once for each, and room for exactly the next figure every time would move every
+    // outline made so far on every figure.
+    if (result.capacity() < result.size() + dashes.size())
+        result.reserve(std::max(result.size() + dashes.size(), result.capacity() + result.capacity() / 2));
     for (Dash& d : dashes) {
         if (c.closed && d.startsContour && d.endsContour) {  // never off: the closed figure itself
             if (prepare(d.line, true, pl)) strokeClosed(result, pl, ctx, ctx.hw, ctx.hw);
