@@ -1,7 +1,19 @@
 // Plain value types shared by the whole engine.
 #pragma once
 
+#include <cstdint>
+
 namespace gfx {
+
+// std::lround without the library call, for the engine's inner loops: the nearest whole number,
+// halves away from zero. For any float or double whose whole part fits 64 bits the truncation
+// and the fraction left over are exact, so the halfway test is too.
+template <typename Real>
+inline int64_t roundHalfAway(Real v) {
+    const int64_t whole = int64_t(v);
+    const Real rest = v - Real(whole);
+    return whole + (rest >= Real(0.5)) - (rest <= Real(-0.5));
+}
 
 struct PointF {
     float x = 0, y = 0;

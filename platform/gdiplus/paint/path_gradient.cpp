@@ -148,14 +148,6 @@ PointF toLocal(const PathGradientShape& s, const Tile& t, double x, double y) {
 // tile size at infinity) is tile 0.
 int64_t floorToInt(double v) { return std::isnan(v) ? 0 : int64_t(std::floor(std::clamp(v, -4e15, 4e15))); }
 
-// std::llround for |v| <= 2^52, without the library call: the truncation is exact there, and so
-// is the fraction left over, so a half rounds away from zero exactly as llround does it.
-inline int64_t roundHalfAway(double v) {
-    const int64_t whole = int64_t(v);
-    const double rest = v - double(whole);
-    return whole + (rest >= 0.5) - (rest <= -0.5);
-}
-
 }  // namespace
 
 namespace {

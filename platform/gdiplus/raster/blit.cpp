@@ -67,51 +67,15 @@ GFX_AVX2 inline __m256i mulDiv255x16(__m256i a, __m256i b) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// blendSolidMask's groups, eight pixels at a time where the processor has AVX2: the same lanes
-// and arithmetic as blendSolid4, two such groups per step. Returns how many pixels it did.
 // 255 minus each pixel's alpha (lane 3 of its four), in all its lanes.
 GFX_AVX2 inline __m256i inverseAlpha16(__m256i s) {
     return _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF));
 }
 
-GFX_AVX2 int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
-    const bool opaque = color >> 24 == 255;
-    const __m256i colour = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));  // 4 pixels, 16-bit lanes
-    const __m256i colour8 = _mm256_set1_epi32(int(color));
-    const __m128i firstFour = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
-    const __m128i lastFour = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-    int i = 0;
-    for (; i + 8 <= len; i += 8) {
-        uint64_t eight;
-        std::memcpy(&eight, coverage + i, 8);
-        if (eight == 0) continue;
-        __m256i* px = reinterpret_cast<__m256i*>(dst + i);
-        if (eight == ~uint64_t(0) && opaque) {
-            _mm256_storeu_si256(px, colour8);
-            continue;
-        }
-        const __m128i c = _mm_cvtsi64_si128(int64_t(eight));
-        const __m256i srcLo = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, firstFour)));
-        const __m256i srcHi = mulDiv255x16(colour, _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, lastFour)));
-        const __m256i d = _mm256_loadu_si256(px);
-        const __m256i dstLo = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), inverseAlpha16(srcLo));
-        const __m256i dstHi = mulDiv255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)), inverseAlpha16(srcHi));
-        // Packing works within each 128-bit half: pixels 0-1, 4-5, 2-3, 6-7; put them in order.
-        const __m256i out = _mm256_add_epi32(_mm256_packus_epi16(srcLo, srcHi), _mm256_packus_epi16(dstLo, dstHi));
-        _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
-    }
-    return i;
-}
 
-// round(a * b / 255) for the bytes 0 and 2 of each pixel (a's low byte in each 16-bit lane, b
-// any 16-bit lanes), as mulDiv255x16: the results in the low byte of each 16-bit lane.
-GFX_AVX2 inline __m256i mulDiv255Even(__m256i a, __m256i b) {
-    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-}
-
-// The same for the bytes 1 and 3, given shifted down to bytes 0 and 2: the results in place, in
-// the high byte of each 16-bit lane.
+// round(a * b / 255) for the bytes 1 and 3 of each pixel, given shifted down to bytes 0 and 2 (a's
+// low byte in each 16-bit lane): the results in place, in the high byte of each lane. (Bytes 0
+// and 2 are mulDiv255x16 of the pixels' lanes masked to their low bytes.)
 GFX_AVX2 inline __m256i mulDiv255Odd(__m256i a, __m256i b) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
     return _mm256_and_si256(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(int16_t(0xFF00)));
@@ -130,9 +94,9 @@ GFX_AVX2 inline void blendOpaqueGroup8(uint32_t* dst, __m256i colourEven, __m256
     const __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), cc);
     const __m256i d = _mm256_loadu_si256(px);
     const __m256i even = _mm256_and_si256(d, _mm256_set1_epi16(0xFF));
-    const __m256i scaled = _mm256_or_si256(mulDiv255Even(even, inverse), mulDiv255Odd(_mm256_srli_epi16(d, 8), inverse));
+    const __m256i scaled = _mm256_or_si256(mulDiv255x16(even, inverse), mulDiv255Odd(_mm256_srli_epi16(d, 8), inverse));
     const __m256i src = kBlack ? _mm256_slli_epi32(c, 24)
-                               : _mm256_or_si256(mulDiv255Even(colourEven, cc), mulDiv255Odd(colourOdd, cc));
+                               : _mm256_or_si256(mulDiv255x16(colourEven, cc), mulDiv255Odd(colourOdd, cc));
     _mm256_storeu_si256(px, _mm256_add_epi32(src, scaled));
 }
 
@@ -145,6 +109,15 @@ struct SolidColour {
     __m256i eight;  // 8 pixels
     __m256i even, odd;  // its even and odd bytes in 16-bit lanes
 };
+
+GFX_AVX2 inline SolidColour solidColour(uint32_t color) {
+    SolidColour colour;
+    colour.wide = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));
+    colour.eight = _mm256_set1_epi32(int(color));
+    colour.even = _mm256_and_si256(colour.eight, _mm256_set1_epi16(0xFF));
+    colour.odd = _mm256_srli_epi16(colour.eight, 8);
+    return colour;
+}
 
 // One group of eight pixels of the solid-colour mask blend, the arithmetic of blendSolid4: no
 // coverage leaves the pixels, full coverage of an opaque colour is a store, an opaque colour
@@ -171,17 +144,28 @@ GFX_AVX2 inline void blendSolidGroup8(uint32_t* dst, const SolidColour& colour, 
     _mm256_storeu_si256(px, _mm256_permute4x64_epi64(out, 0xD8));
 }
 
+// blendSolidMask's groups, eight pixels at a time where the processor has AVX2: the same lanes
+// and arithmetic as blendSolid4, two such groups per step. Returns how many pixels it did.
+GFX_AVX2 int blendSolidMask8(uint32_t* dst, int len, uint32_t color, const uint8_t* coverage) {
+    const bool opaque = color >> 24 == 255;
+    const SolidColour colour = solidColour(color);
+    int i = 0;
+    for (; i + 8 <= len; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, coverage + i, 8);
+        if (eight == ~uint64_t(0) && opaque) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), colour.eight);
+        else blendSolidGroup8<Solid::Translucent>(dst + i, colour, eight);
+    }
+    return i;
+}
+
 // The rows of a mask, eight pixels at a time. A row's last few pixels are blended as a whole
 // group when the coverage has `slack` zeros after them and the surface row has `room` pixels
 // after them (coverage 0 leaves a pixel as it is); else one by one.
 template <Solid kSolid>
 GFX_AVX2 void blendSolidRect8(uint32_t* dst, size_t dstStride, const uint8_t* coverage, size_t stride, int width,
                               int height, int slack, int room, uint32_t color) {
-    SolidColour colour;
-    colour.wide = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(color)));
-    colour.eight = _mm256_set1_epi32(int(color));
-    colour.even = _mm256_and_si256(colour.eight, _mm256_set1_epi16(0xFF));
-    colour.odd = _mm256_srli_epi16(colour.eight, 8);
+    const SolidColour colour = solidColour(color);
     const int rest = width & 7;
     const bool wholeLast = rest && slack >= 8 - rest && room >= 8 - rest;
     for (int y = 0; y < height; ++y, dst += dstStride, coverage += stride) {

@@ -19,14 +19,6 @@ enum class GlyphMode : uint8_t {
     Lcd,         // three coverages per pixel for the red, green and blue stripes, fitted
 };
 
-// std::lround for |v| < 2^31, without the library call: the glyph loops round a few values per
-// glyph. v - trunc(v) is exact for a float, so the halfway test is too.
-inline long roundHalfAway(float v) {
-    const long t = long(v);
-    const float f = v - float(t);
-    return t + (f >= 0.5f) - (f <= -0.5f);
-}
-
 // Masks are made up to this em size in device pixels; larger text is filled as outlines.
 constexpr float kMaxMaskEm = 320.0f;
 

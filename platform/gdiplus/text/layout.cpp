@@ -8,8 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace gfx::text {
 

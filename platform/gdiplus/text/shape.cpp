@@ -5,9 +5,7 @@
 #include <hb.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace gfx::text {
 
